@@ -1,0 +1,82 @@
+// printf-style handlers. The specification is "%" + format text + id, where a
+// format text that is not plain flags/width/precision counts as empty, so the
+// C library always sees exactly one conversion for the one argument.
+#include "format/printf_formatters.h"
+
+#include <cstdio>
+
+#include "format/integer_text.h"
+
+namespace format {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "%" + spec-shaped format text + id with the length modifiers replaced.
+String BuildSpec(const FormatRequest& r, std::string_view lengthModifier) {
+    String spec = "%";
+    if (IsConversionSpec(r.formatText)) spec += r.formatText;
+    spec += lengthModifier;
+    spec += r.id.back(); // the conversion letter; ids never end in "l"
+    return spec;
+}
+
+int ReadIntArg(const Value& v) { return v.IfInt() ? *v.IfInt() : v.ReadInt(); }
+
+// Runs one conversion; the text is as long as the library reports. A text
+// longer than the first buffer is converted again into one of exact size; a
+// conversion the library refuses (a width beyond its range) gives "".
+template <typename T>
+String Convert(const String& spec, T arg, std::size_t firstRoom) {
+    char buf[1000];
+    int n = std::snprintf(buf, firstRoom, spec.c_str(), arg);
+    if (n < 0) return String();
+    if (std::size_t(n) < firstRoom) return String(buf, std::size_t(n));
+    String out(std::size_t(n), '\0');
+    std::snprintf(out.data(), out.size() + 1, spec.c_str(), arg);
+    return out;
+}
+
+} // namespace
+
+bool IsConversionSpec(std::string_view t) {
+    std::size_t i = 0, n = t.size();
+    while (i < n && (t[i] == '-' || t[i] == '+' || t[i] == ' ' || t[i] == '#' || t[i] == '0')) ++i;
+    while (i < n && IsDigit(t[i])) ++i;
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && IsDigit(t[i])) ++i;
+    }
+    return i == n;
+}
+
+String IntegerDefaultFormatter(const FormatRequest& r) { return IntegerText(ReadIntArg(r.value)); }
+
+String IntegerFormatter(const FormatRequest& r) {
+    int v = ReadIntArg(r.value);
+    if (r.formatText.empty() && r.id == "d") return IntegerText(v);
+    // "ld", "lx" ... print exactly as "d", "x": the argument is the 32-bit int.
+    String spec = BuildSpec(r, "");
+    char conv = spec.back();
+    if (conv == 'o' || conv == 'x' || conv == 'X') return Convert(spec, unsigned(v), 1000);
+    return Convert(spec, v, 1000);
+}
+
+String Int64Formatter(const FormatRequest& r) {
+    const Value& v = r.value;
+    long long n = v.IfInt64() ? *v.IfInt64() : v.ReadInt64();
+    String spec = BuildSpec(r, "ll");
+    char conv = spec.back();
+    if (conv == 'o' || conv == 'x' || conv == 'X')
+        return Convert(spec, static_cast<unsigned long long>(n), 1000);
+    return Convert(spec, n, 1000);
+}
+
+String FloatFormatter(const FormatRequest& r) {
+    const Value& v = r.value;
+    double d = v.IfDouble() ? *v.IfDouble() : v.ReadDouble();
+    return Convert(BuildSpec(r, ""), d, 256);
+}
+
+} // namespace format

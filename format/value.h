@@ -1,0 +1,102 @@
+// Value: the tagged argument of the format engine, with its Null rule and the
+// readings through which handlers take its payload as another type.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <variant>
+
+#include "text/utf.h"
+
+namespace format {
+
+enum ValueType : int {
+    kVoidType = 0,
+    kIntType = 1,
+    kDoubleType = 2,
+    kStringType = 3,
+    kDateType = 4,
+    kTimeType = 5,
+    kErrorType = 6,
+    kAnyValueType = 7, // registry key only: serves every type
+    kWStringType = 8,
+    kValueArrayType = 9,
+    kInt64Type = 10,
+    kBoolType = 11,
+    kValueMapType = 12,
+    kComplexType = 20,
+};
+
+constexpr int kIntNull = INT32_MIN;
+constexpr std::int64_t kInt64Null = INT64_MIN;
+constexpr double kDoubleNull = -1e308;
+constexpr int kNullYear = -32768;
+
+struct Date {
+    std::uint8_t day = 0;
+    std::uint8_t month = 0;
+    std::int16_t year = kNullYear;
+    bool IsNull() const { return year == kNullYear; }
+};
+
+struct Time : Date {
+    std::uint8_t hour = 0;
+    std::uint8_t minute = 0;
+    std::uint8_t second = 0;
+};
+
+// The payload of an error Value.
+struct ValueErrorCls {
+    String text;
+};
+
+// The type's name as the conversion error spells it ("int", "String", ...).
+const char* ValueTypeName(int type);
+
+// Raised by a reading that cannot convert; the text is
+// "Invalid value conversion: <from> -> <to>".
+class ValueTypeError : public std::runtime_error {
+  public:
+    ValueTypeError(int from, int to);
+};
+
+class Value {
+  public:
+    Value() = default;
+    Value(int v) : data_(v) {}
+    Value(double v) : data_(v) {}
+    Value(String v) : data_(std::move(v)) {}
+    Value(const char* v) : data_(String(v)) {}
+    Value(Date v) : data_(v) {}
+    Value(Time v) : data_(v) {}
+    Value(WString v) : data_(std::move(v)) {}
+    Value(std::int64_t v) : data_(v) {}
+    Value(bool v) : data_(v) {}
+    Value(ValueErrorCls v) : data_(std::move(v)) {}
+
+    static Value Error(String text) { return Value(ValueErrorCls{std::move(text)}); }
+
+    int TypeNumber() const;
+    bool IsNullValue() const;
+
+    int ReadInt() const;
+    std::int64_t ReadInt64() const;
+    double ReadDouble() const;
+    Date ReadDate() const;
+    Time ReadTime() const;
+    String ReadString() const;
+
+    // Direct payload access; only valid for a Value of that type.
+    const int* IfInt() const { return std::get_if<int>(&data_); }
+    const double* IfDouble() const { return std::get_if<double>(&data_); }
+    const std::int64_t* IfInt64() const { return std::get_if<std::int64_t>(&data_); }
+    const String* IfString() const { return std::get_if<String>(&data_); }
+    const WString* IfWString() const { return std::get_if<WString>(&data_); }
+
+  private:
+    std::variant<std::monostate, int, double, String, Date, Time, ValueErrorCls, WString,
+                 std::int64_t, bool>
+        data_;
+};
+
+} // namespace format

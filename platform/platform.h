@@ -1,0 +1,58 @@
+// The operating-system boundary. Everything the programs ask of the system
+// (clock, environment, standard output, console code page, code-page
+// conversion, locale texts, the executable's folder, directory search and
+// whole-file reads and writes) goes through these functions. posix.cpp and
+// win32.cpp implement them; nothing else in the tree includes a system header.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// One reading of the local wall clock, as the system's local time zone sees it.
+struct ClockReading {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+};
+
+// A fresh reading of the local clock on every call (GetLocalTime).
+ClockReading ReadLocalClock();
+
+// The process environment in 16-bit form: "NAME=value" entries, each ended by
+// a zero unit, the run ended by an empty entry (GetEnvironmentStringsW).
+std::u16string ReadEnvironmentBlock();
+
+// Writes the bytes to standard output with one system write; the result is
+// not reported (GetStdHandle + WriteFile).
+void WriteStandardOutput(const char* bytes, std::size_t count);
+
+// The console's output code page, asked anew on every call. 65001 is UTF-8;
+// 0 stands for the system's ANSI code page (no console).
+unsigned ConsoleOutputCodePage();
+
+// Converts 16-bit text into the code page without a default character
+// (WideCharToMultiByte with flags 0). Returns the number of bytes written to
+// out, or 0 when the code page cannot be converted or out is too small.
+int WideToCodePage(unsigned codePage, const char16_t* text, int length, char* out, int room);
+
+// The folder that holds the running executable, with a trailing separator.
+std::string ExecutableFolder();
+
+// Full paths of the regular files in the folder whose names end in the given
+// suffix (such as ".tr"), in the order the directory search returns them.
+std::vector<std::string> FindFilesWithSuffix(const std::string& folder, const char* suffix);
+
+// Reads a whole regular file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& out);
+
+// Creates or replaces a file with the bytes; false when it cannot be written.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// A locale text of the operating system for a Windows locale identifier and
+// a LOCALE_* item number, in 16-bit form; empty when there is none
+// (GetLocaleInfoW, falling back to GetLocaleInfoA).
+std::u16string LocaleText(unsigned lcid, unsigned item);
+
+} // namespace platform

@@ -1,0 +1,206 @@
+// POSIX side of the platform layer.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/platform.h"
+#include "text/codepage_tables.h"
+#include "text/utf.h"
+
+extern char** environ;
+
+namespace platform {
+
+namespace {
+
+constexpr unsigned kUtf8CodePage = 65001;
+
+// Letters and digits of a name, lower-cased ("ISO-8859-1" -> "iso88591").
+std::string NormalizedName(const char* s, const char* end) {
+    std::string out;
+    for (; s < end; ++s) {
+        char c = *s;
+        if (c >= 'A' && c <= 'Z') out += char(c + 32);
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+    }
+    return out;
+}
+
+bool StartsWith(const std::string& s, const char* prefix, std::string& rest) {
+    std::size_t n = std::strlen(prefix);
+    if (s.compare(0, n, prefix) != 0) return false;
+    rest = s.substr(n);
+    return !rest.empty() && rest.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The code page a locale's character set names, or UTF-8 when it names
+// none or one that the tables do not hold.
+unsigned CodePageOfLocale(const char* locale) {
+    const char* dot = std::strchr(locale, '.');
+    if (!dot) return kUtf8CodePage;
+    const char* end = std::strchr(dot, '@');
+    std::string name = NormalizedName(dot + 1, end ? end : dot + std::strlen(dot));
+    std::string digits;
+    unsigned cp = 0;
+    if (StartsWith(name, "iso8859", digits)) cp = 28590 + unsigned(std::atoi(digits.c_str()));
+    else if (StartsWith(name, "windows", digits) || StartsWith(name, "cp", digits) ||
+             StartsWith(name, "ibm", digits))
+        cp = unsigned(std::atoi(digits.c_str()));
+    return cp && text::FindCodePage(cp) ? cp : kUtf8CodePage;
+}
+
+int EncodeUtf8(const char16_t* w, int n, char* out, int room) {
+    int k = 0;
+    auto put = [&](unsigned char b) {
+        if (k < room) out[k] = char(b);
+        ++k;
+    };
+    for (int i = 0; i < n; ++i) {
+        char32_t c = w[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < n && w[i + 1] >= 0xDC00 && w[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (w[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD; // a lone surrogate cannot be encoded
+        }
+        if (c < 0x80) {
+            put(c);
+        } else if (c < 0x800) {
+            put(0xC0 | (c >> 6));
+            put(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            put(0xE0 | (c >> 12));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        } else {
+            put(0xF0 | (c >> 18));
+            put(0x80 | ((c >> 12) & 0x3F));
+            put(0x80 | ((c >> 6) & 0x3F));
+            put(0x80 | (c & 0x3F));
+        }
+    }
+    return k <= room ? k : 0;
+}
+
+} // namespace
+
+ClockReading ReadLocalClock() {
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    tzset();
+    tm t{};
+    localtime_r(&ts.tv_sec, &t);
+    return ClockReading{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+std::u16string ReadEnvironmentBlock() {
+    std::u16string block;
+    for (char** e = environ; e && *e; ++e) {
+        block += text::Utf8ToWide(*e);
+        block += u'\0';
+    }
+    block += u'\0';
+    return block;
+}
+
+void WriteStandardOutput(const char* bytes, std::size_t count) {
+    ssize_t ignored = write(1, bytes, count);
+    (void)ignored;
+}
+
+unsigned ConsoleOutputCodePage() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return CodePageOfLocale(v);
+    }
+    return kUtf8CodePage;
+}
+
+int WideToCodePage(unsigned codePage, const char16_t* text, int length, char* out, int room) {
+    if (codePage == 0 || codePage == kUtf8CodePage) return EncodeUtf8(text, length, out, room);
+    const text::CodePageTable* table = text::FindCodePage(codePage);
+    if (!table || length > room) return 0;
+    for (int i = 0; i < length; ++i) {
+        char16_t u = text[i];
+        int b = '?'; // the system's replacement for a character the page lacks
+        for (int k = 0; k < 256; ++k)
+            if (table->units[k] == u && (u != 0 || k == 0)) {
+                b = k;
+                break;
+            }
+        out[i] = char(b);
+    }
+    return length;
+}
+
+std::string ExecutableFolder() {
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return "./";
+    std::string path(buf, std::size_t(n));
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+std::vector<std::string> FindFilesWithSuffix(const std::string& folder, const char* suffix) {
+    std::vector<std::string> found;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return found;
+    std::size_t sn = std::strlen(suffix);
+    while (dirent* e = readdir(dir)) {
+        std::size_t n = std::strlen(e->d_name);
+        if (n < sn || strcasecmp(e->d_name + n - sn, suffix) != 0) continue;
+        std::string path = folder + e->d_name;
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) found.push_back(path);
+    }
+    closedir(dir);
+    return found;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    out.clear();
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return false;
+    }
+    out.reserve(std::size_t(st.st_size));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = read(fd, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            close(fd);
+            out.clear();
+            return false;
+        }
+        out.append(buf, std::size_t(n));
+    }
+    close(fd);
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) {
+            close(fd);
+            return false;
+        }
+        done += std::size_t(n);
+    }
+    return close(fd) == 0;
+}
+
+std::u16string LocaleText(unsigned, unsigned) { return std::u16string(); }
+
+} // namespace platform

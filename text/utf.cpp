@@ -1,0 +1,125 @@
+#include "text/utf.h"
+
+namespace text {
+
+namespace {
+
+bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+} // namespace
+
+int WellFormedSequenceLength(const unsigned char* s, std::size_t n) {
+    if (n == 0) return 0;
+    unsigned char b = s[0];
+    if (b < 0x80) return 1;
+    if (b < 0xC2) return 0;
+    if (b < 0xE0) return n >= 2 && IsContinuation(s[1]) ? 2 : 0;
+    if (b < 0xF0) {
+        if (n < 3 || !IsContinuation(s[1]) || !IsContinuation(s[2])) return 0;
+        if (b == 0xE0 && s[1] < 0xA0) return 0; // overlong
+        return 3;
+    }
+    if (b < 0xF5) {
+        if (n < 4 || !IsContinuation(s[1]) || !IsContinuation(s[2]) || !IsContinuation(s[3]))
+            return 0;
+        if (b == 0xF0 && s[1] < 0x90) return 0; // overlong
+        if (b == 0xF4 && s[1] > 0x8F) return 0; // beyond U+10FFFF
+        return 4;
+    }
+    return 0;
+}
+
+WString Utf8ToWide(std::string_view utf8) {
+    WString out;
+    out.reserve(utf8.size());
+    auto s = reinterpret_cast<const unsigned char*>(utf8.data());
+    std::size_t n = utf8.size(), i = 0;
+    while (i < n) {
+        unsigned char b = s[i];
+        if (b < 0x80) {
+            out.push_back(b);
+            ++i;
+            continue;
+        }
+        switch (WellFormedSequenceLength(s + i, n - i)) {
+        case 2:
+            out.push_back(char16_t(((b & 0x1F) << 6) | (s[i + 1] & 0x3F)));
+            i += 2;
+            break;
+        case 3:
+            out.push_back(char16_t(((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)));
+            i += 3;
+            break;
+        case 4: {
+            char32_t cp = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) |
+                          (s[i + 3] & 0x3F);
+            cp -= 0x10000;
+            out.push_back(char16_t(0xD800 + (cp >> 10)));
+            out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
+            i += 4;
+            break;
+        }
+        default:
+            out.push_back(char16_t(0xEE00 + b));
+            ++i;
+        }
+    }
+    return out;
+}
+
+void AppendWideUnit(String& out, char16_t u) {
+    if (u < 0x80) {
+        out.push_back(char(u));
+    } else if (u < 0x800) {
+        out.push_back(char(0xC0 | (u >> 6)));
+        out.push_back(char(0x80 | (u & 0x3F)));
+    } else if (u >= 0xEE00 && u <= 0xEEFF) {
+        out.push_back(char(u - 0xEE00));
+    } else {
+        out.push_back(char(0xE0 | (u >> 12)));
+        out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
+        out.push_back(char(0x80 | (u & 0x3F)));
+    }
+}
+
+String WideToUtf8(std::u16string_view w) {
+    String out;
+    out.reserve(w.size());
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        char16_t u = w[i];
+        if (u >= 0xD800 && u < 0xDC00 && i + 1 < w.size() && w[i + 1] >= 0xDC00 &&
+            w[i + 1] < 0xE000) {
+            char32_t cp = 0x10000 + ((char32_t(u) - 0xD800) << 10) + (w[i + 1] - 0xDC00);
+            out.push_back(char(0xF0 | (cp >> 18)));
+            out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
+            out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
+            out.push_back(char(0x80 | (cp & 0x3F)));
+            ++i;
+        } else {
+            AppendWideUnit(out, u);
+        }
+    }
+    return out;
+}
+
+std::size_t WideLength(std::string_view utf8) {
+    auto s = reinterpret_cast<const unsigned char*>(utf8.data());
+    std::size_t n = utf8.size(), i = 0, units = 0;
+    while (i < n) {
+        if (s[i] < 0x80) {
+            ++i;
+            ++units;
+            continue;
+        }
+        int len = WellFormedSequenceLength(s + i, n - i);
+        units += len == 4 ? 2 : 1;
+        i += len ? len : 1;
+    }
+    return units;
+}
+
+String CutToWideLength(std::string_view utf8, std::size_t units) {
+    return WideToUtf8(std::u16string_view(Utf8ToWide(utf8)).substr(0, units));
+}
+
+} // namespace text
