@@ -11,7 +11,9 @@ namespace format {
 
 namespace {
 
-bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 enum class Padding { kNone, kLeft, kRight, kCentre };
 
@@ -19,7 +21,8 @@ void AppendDecimal(String& out, int v) {
     char buf[16];
     char* p = buf + sizeof buf;
     std::uint32_t u = v < 0 ? 0u - std::uint32_t(v) : std::uint32_t(v);
-    do *--p = char('0' + u % 10);
+    do
+        *--p = char('0' + u % 10);
     while (u /= 10);
     if (v < 0) *--p = '-';
     out.append(p, buf + sizeof buf);
@@ -44,7 +47,9 @@ void ApplyPadding(String& s, Padding mode, int width) {
         return;
     }
     std::size_t spaces = w - len;
-    std::size_t before = mode == Padding::kRight ? spaces : mode == Padding::kCentre ? spaces / 2 : 0;
+    std::size_t before = mode == Padding::kRight    ? spaces
+                         : mode == Padding::kCentre ? spaces / 2
+                                                    : 0;
     s.insert(0, before, ' ');
     s.append(spaces - before, ' ');
 }
@@ -60,7 +65,8 @@ String FormatValues(int language, const char* format, const Value* const* args, 
     const char* s = format;
     for (;;) {
         const char* p = s;
-        while (*p && *p != '%') ++p;
+        while (*p && *p != '%')
+            ++p;
         out.append(s, p);
         if (!*p) return out;
         if (p[1] == '%') {
@@ -110,7 +116,8 @@ String FormatValues(int language, const char* format, const Value* const* args, 
             } else if (c == '[') {
                 formatText.append(stretch, s);
                 const char* e = ++s;
-                while (*e && *e != ']') ++e;
+                while (*e && *e != ']')
+                    ++e;
                 formatText.append(s, e);
                 s = stretch = *e ? e + 1 : e;
                 if (!IsLetter(*s) && *s != '~') break;
@@ -131,7 +138,8 @@ String FormatValues(int language, const char* format, const Value* const* args, 
         }
         formatText.append(stretch, s);
         const char* id = s;
-        while (IsLetter(*s)) ++s;
+        while (IsLetter(*s))
+            ++s;
 
         if (index < 0 || index >= count) {
             out += "<invalid pos=";

@@ -10,10 +10,10 @@ namespace format {
 
 // What a handler receives for one directive.
 struct FormatRequest {
-    int language = 0;   // LanguageCode given to FormatValues
-    Value value;        // the selected argument
-    String formatText;  // the directive's text between "%" and the id
-    String id;          // the id the handler was found under (may be empty)
+    int language = 0;  // LanguageCode given to FormatValues
+    Value value;       // the selected argument
+    String formatText; // the directive's text between "%" and the id
+    String id;         // the id the handler was found under (may be empty)
 };
 
 using FormatHandler = String (*)(const FormatRequest& request);

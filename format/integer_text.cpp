@@ -8,7 +8,8 @@ namespace {
 
 // Decimal digits of an unsigned magnitude, written backwards into buf's end.
 char* DecimalDigits(std::uint64_t u, char* end) {
-    do *--end = char('0' + u % 10);
+    do
+        *--end = char('0' + u % 10);
     while (u /= 10);
     return end;
 }
@@ -39,7 +40,8 @@ String RadixText(int v, int base, int width, char pad, int signMode, bool upper)
         upper ? "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ" : "0123456789abcdefghijklmnopqrstuvwxyz";
     std::uint32_t u = v < 0 ? 0u - std::uint32_t(v) : std::uint32_t(v);
     String body;
-    do body.insert(body.begin(), digits[u % unsigned(base)]);
+    do
+        body.insert(body.begin(), digits[u % unsigned(base)]);
     while (u /= unsigned(base));
     String sign = v < 0 ? "-" : signMode == 1 ? "+" : "";
     if (pad == '0') {

@@ -11,7 +11,9 @@ namespace format {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "%" + spec-shaped format text + id with the length modifiers replaced.
 String BuildSpec(const FormatRequest& r, std::string_view lengthModifier) {
@@ -22,13 +24,14 @@ String BuildSpec(const FormatRequest& r, std::string_view lengthModifier) {
     return spec;
 }
 
-int ReadIntArg(const Value& v) { return v.IfInt() ? *v.IfInt() : v.ReadInt(); }
+int ReadIntArg(const Value& v) {
+    return v.IfInt() ? *v.IfInt() : v.ReadInt();
+}
 
 // Runs one conversion; the text is as long as the library reports. A text
 // longer than the first buffer is converted again into one of exact size; a
 // conversion the library refuses (a width beyond its range) gives "".
-template <typename T>
-String Convert(const String& spec, T arg, std::size_t firstRoom) {
+template <typename T> String Convert(const String& spec, T arg, std::size_t firstRoom) {
     char buf[1000];
     int n = std::snprintf(buf, firstRoom, spec.c_str(), arg);
     if (n < 0) return String();
@@ -42,16 +45,21 @@ String Convert(const String& spec, T arg, std::size_t firstRoom) {
 
 bool IsConversionSpec(std::string_view t) {
     std::size_t i = 0, n = t.size();
-    while (i < n && (t[i] == '-' || t[i] == '+' || t[i] == ' ' || t[i] == '#' || t[i] == '0')) ++i;
-    while (i < n && IsDigit(t[i])) ++i;
+    while (i < n && (t[i] == '-' || t[i] == '+' || t[i] == ' ' || t[i] == '#' || t[i] == '0'))
+        ++i;
+    while (i < n && IsDigit(t[i]))
+        ++i;
     if (i < n && t[i] == '.') {
         ++i;
-        while (i < n && IsDigit(t[i])) ++i;
+        while (i < n && IsDigit(t[i]))
+            ++i;
     }
     return i == n;
 }
 
-String IntegerDefaultFormatter(const FormatRequest& r) { return IntegerText(ReadIntArg(r.value)); }
+String IntegerDefaultFormatter(const FormatRequest& r) {
+    return IntegerText(ReadIntArg(r.value));
+}
 
 String IntegerFormatter(const FormatRequest& r) {
     int v = ReadIntArg(r.value);

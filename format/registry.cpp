@@ -16,7 +16,8 @@ struct Slot {
 
 std::size_t HashKey(std::string_view id, int type) {
     std::size_t h = 2166136261u ^ std::size_t(type);
-    for (unsigned char c : id) h = (h ^ c) * 16777619u;
+    for (unsigned char c : id)
+        h = (h ^ c) * 16777619u;
     return h;
 }
 
@@ -44,7 +45,8 @@ class Registry {
     void Insert(Slot slot) {
         std::size_t mask = slots_.size() - 1;
         std::size_t i = HashKey(slot.id, slot.type) & mask;
-        while (slots_[i].type >= 0) i = (i + 1) & mask;
+        while (slots_[i].type >= 0)
+            i = (i + 1) & mask;
         slots_[i] = std::move(slot);
     }
 

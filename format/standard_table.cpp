@@ -14,13 +14,13 @@ struct Row {
 
 // Rows for the numeric types bool, int, int64 and double, in table order.
 constexpr Row kNumericRows[] = {
-    {"", IntegerDefaultFormatter}, {"c", IntegerFormatter},     {"d", IntegerFormatter},
-    {"i", IntegerFormatter},       {"o", IntegerFormatter},     {"x", IntegerFormatter},
-    {"X", IntegerFormatter},       {"ld", IntegerFormatter},    {"li", IntegerFormatter},
-    {"lo", IntegerFormatter},      {"lx", IntegerFormatter},    {"lX", IntegerFormatter},
-    {"lld", Int64Formatter},       {"lli", Int64Formatter},     {"llo", Int64Formatter},
-    {"llx", Int64Formatter},       {"llX", Int64Formatter},     {"e", FloatFormatter},
-    {"E", FloatFormatter},         {"f", FloatFormatter},       {"g", FloatFormatter},
+    {"", IntegerDefaultFormatter}, {"c", IntegerFormatter},  {"d", IntegerFormatter},
+    {"i", IntegerFormatter},       {"o", IntegerFormatter},  {"x", IntegerFormatter},
+    {"X", IntegerFormatter},       {"ld", IntegerFormatter}, {"li", IntegerFormatter},
+    {"lo", IntegerFormatter},      {"lx", IntegerFormatter}, {"lX", IntegerFormatter},
+    {"lld", Int64Formatter},       {"lli", Int64Formatter},  {"llo", Int64Formatter},
+    {"llx", Int64Formatter},       {"llX", Int64Formatter},  {"e", FloatFormatter},
+    {"E", FloatFormatter},         {"f", FloatFormatter},    {"g", FloatFormatter},
     {"G", FloatFormatter},
 };
 
@@ -29,13 +29,15 @@ constexpr int kNumericTypes[] = {kBoolType, kIntType, kInt64Type, kDoubleType};
 } // namespace
 
 void RegisterNumericFormatters(int type) {
-    for (const Row& row : kNumericRows) AddFormatHandler(type, row.id, row.handler);
+    for (const Row& row : kNumericRows)
+        AddFormatHandler(type, row.id, row.handler);
 }
 
 void RegisterStandardFormatters() {
     static bool done = false;
     if (done) return;
-    for (int type : kNumericTypes) RegisterNumericFormatters(type);
+    for (int type : kNumericTypes)
+        RegisterNumericFormatters(type);
     done = true;
 }
 

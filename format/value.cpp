@@ -35,7 +35,9 @@ ValueTypeError::ValueTypeError(int from, int to)
     : std::runtime_error(String("Invalid value conversion: ") + ValueTypeName(from) + " -> " +
                          ValueTypeName(to)) {}
 
-int Value::TypeNumber() const { return kTypeOfIndex[data_.index()]; }
+int Value::TypeNumber() const {
+    return kTypeOfIndex[data_.index()];
+}
 
 bool Value::IsNullValue() const {
     switch (TypeNumber()) {
@@ -72,7 +74,7 @@ std::int64_t Value::ReadInt64() const {
         // Outside the int64 range (and NaN) reads as the int64 Null.
         double t = std::trunc(*p);
         return t >= -9223372036854775808.0 && t < 9223372036854775808.0 ? std::int64_t(t)
-                                                                          : kInt64Null;
+                                                                        : kInt64Null;
     }
     throw ValueTypeError(TypeNumber(), kInt64Type);
 }

@@ -18,7 +18,9 @@ LanguageCode SetLanguageCharset(LanguageCode code, int charset) {
     return (code & 0xFFFFF) | ((charset & 0xFF) << 20);
 }
 
-LanguageCode CurrentLanguage() { return g_current; }
+LanguageCode CurrentLanguage() {
+    return g_current;
+}
 
 void SelectLanguage(LanguageCode code) {
     if (code) text::SetDefaultCharset(LanguageCharset(code));
@@ -38,11 +40,23 @@ const char* SkipTextContext(const char* key) {
     return key;
 }
 
-const char* EnglishText(const char* key) { return SkipTextContext(key); }
-String LookupText(LanguageCode, const char* key) { return EnglishText(key); }
-const char* CurrentLanguageText(const char* key) { return EnglishText(key); }
-const char* DateFormatText() { return "%2:02d/%3:02d/%1:4d"; }
-const char* DateScanOrder() { return "mdy"; }
-const char* DateFilterText() { return "A/\a .-"; }
+const char* EnglishText(const char* key) {
+    return SkipTextContext(key);
+}
+String LookupText(LanguageCode, const char* key) {
+    return EnglishText(key);
+}
+const char* CurrentLanguageText(const char* key) {
+    return EnglishText(key);
+}
+const char* DateFormatText() {
+    return "%2:02d/%3:02d/%1:4d";
+}
+const char* DateScanOrder() {
+    return "mdy";
+}
+const char* DateFilterText() {
+    return "A/\a .-";
+}
 
 } // namespace lang

@@ -25,8 +25,10 @@ std::string NormalizedName(const char* s, const char* end) {
     std::string out;
     for (; s < end; ++s) {
         char c = *s;
-        if (c >= 'A' && c <= 'Z') out += char(c + 32);
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) out += c;
+        if (c >= 'A' && c <= 'Z')
+            out += char(c + 32);
+        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+            out += c;
     }
     return out;
 }
@@ -47,7 +49,8 @@ unsigned CodePageOfLocale(const char* locale) {
     std::string name = NormalizedName(dot + 1, end ? end : dot + std::strlen(dot));
     std::string digits;
     unsigned cp = 0;
-    if (StartsWith(name, "iso8859", digits)) cp = 28590 + unsigned(std::atoi(digits.c_str()));
+    if (StartsWith(name, "iso8859", digits))
+        cp = 28590 + unsigned(std::atoi(digits.c_str()));
     else if (StartsWith(name, "windows", digits) || StartsWith(name, "cp", digits) ||
              StartsWith(name, "ibm", digits))
         cp = unsigned(std::atoi(digits.c_str()));
@@ -201,6 +204,8 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     return close(fd) == 0;
 }
 
-std::u16string LocaleText(unsigned, unsigned) { return std::u16string(); }
+std::u16string LocaleText(unsigned, unsigned) {
+    return std::u16string();
+}
 
 } // namespace platform

@@ -4,7 +4,9 @@ namespace text {
 
 namespace {
 
-bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 } // namespace
 
@@ -47,21 +49,20 @@ WString Utf8ToWide(std::string_view utf8) {
             i += 2;
             break;
         case 3:
-            out.push_back(char16_t(((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)));
+            out.push_back(
+                char16_t(((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)));
             i += 3;
             break;
         case 4: {
-            char32_t cp = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) | ((s[i + 2] & 0x3F) << 6) |
-                          (s[i + 3] & 0x3F);
+            char32_t cp = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) |
+                          ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
             cp -= 0x10000;
             out.push_back(char16_t(0xD800 + (cp >> 10)));
             out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
             i += 4;
             break;
         }
-        default:
-            out.push_back(char16_t(0xEE00 + b));
-            ++i;
+        default: out.push_back(char16_t(0xEE00 + b)); ++i;
         }
     }
     return out;

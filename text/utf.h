@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-using String = std::string;      // UTF-8 text (or bytes of an 8-bit character set)
-using WString = std::u16string;  // UTF-16 text
+using String = std::string;     // UTF-8 text (or bytes of an 8-bit character set)
+using WString = std::u16string; // UTF-16 text
 
 namespace text {
 

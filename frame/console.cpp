@@ -1,0 +1,77 @@
+#include "frame/console.h"
+
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace frame {
+
+bool IsCompleteUtf8(std::string_view bytes) {
+    auto s = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t n = bytes.size();
+    while (n) {
+        int len = text::WellFormedSequenceLength(s, n);
+        if (!len) return false;
+        s += len;
+        n -= std::size_t(len);
+    }
+    return true;
+}
+
+bool IsUtf8Prefix(std::string_view bytes) {
+    if (bytes.empty()) return true;
+    auto s = reinterpret_cast<const unsigned char*>(bytes.data());
+    unsigned b = s[0];
+    std::size_t need = b < 0x80 ? 1 : b < 0xC2 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 0;
+    if (!need || bytes.size() > need) return false;
+    for (std::size_t i = 1; i < bytes.size(); ++i) {
+        unsigned lo = 0x80, hi = 0xBF;
+        if (i == 1 && b == 0xE0) lo = 0xA0;
+        if (i == 1 && b == 0xF0) lo = 0x90;
+        if (i == 1 && b == 0xF4) hi = 0x8F;
+        if (s[i] < lo || s[i] > hi) return false;
+    }
+    return true;
+}
+
+String ToConsoleCodePage(std::string_view utf8, unsigned codePage) {
+    WString wide = text::Utf8ToWide(utf8);
+    std::vector<char> out(wide.size() * 5 + 1);
+    int n = platform::WideToCodePage(codePage, wide.data(), int(wide.size()), out.data(),
+                                     int(wide.size() * 5));
+    return n > 0 ? String(out.data(), std::size_t(n)) : String(utf8);
+}
+
+void CoutStream::WriteByte(int byte) {
+    if (byte == '\n') {
+        EmitConsoleByte('\r');
+        EmitConsoleByte('\n');
+    } else if (byte != '\r') {
+        EmitConsoleByte(static_cast<unsigned char>(byte));
+    }
+}
+
+void CoutStream::EmitConsoleByte(unsigned char byte) {
+    // Bytes that can no longer become one well-formed character go out
+    // unconverted in one write, so a stray byte never holds back what follows.
+    if (!IsUtf8Prefix(pending_ + char(byte)) && !pending_.empty()) WritePending(false);
+    pending_ += char(byte);
+    if (IsCompleteUtf8(pending_))
+        WritePending(true);
+    else if (!IsUtf8Prefix(pending_))
+        WritePending(false);
+}
+
+void CoutStream::WritePending(bool convert) {
+    String bytes = convert ? ToConsoleCodePage(pending_, sink_.codePage()) : pending_;
+    sink_.write(bytes.data(), bytes.size());
+    pending_.clear();
+}
+
+Stream& ConsoleOutput() {
+    static CoutStream stream(
+        ConsoleSink{platform::WriteStandardOutput, platform::ConsoleOutputCodePage});
+    return stream;
+}
+
+} // namespace frame

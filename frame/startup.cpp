@@ -1,0 +1,38 @@
+#include <cstdlib>
+
+#include "frame/application.h"
+#include "lang/language.h"
+#include "text/charset.h"
+
+namespace frame {
+
+namespace {
+
+const std::u16string_view kExportArgument = u"--export-tr";
+
+} // namespace
+
+void StartApplication(int argc, const char* const* argv) {
+    lang::SelectLanguage(lang::kEnUs);
+    for (int i = 1; i < argc; ++i)
+        RawArguments().push_back(text::Utf8ToWide(argv[i]));
+    CaptureEnvironment();
+    const std::vector<WString>& args = RawArguments();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == kExportArgument) std::exit(0);
+    }
+}
+
+void RunApplicationBody(void (*body)()) {
+    try {
+        body();
+    } catch (const ExitExc&) {
+    }
+}
+
+int& ApplicationExitCode() {
+    static int code = 0;
+    return code;
+}
+
+} // namespace frame

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "frame/application.h"
+
+namespace frame {
+namespace {
+
+std::u16string Block(std::initializer_list<std::u16string_view> entries) {
+    std::u16string b;
+    for (auto e : entries) {
+        b += e;
+        b += u'\0';
+    }
+    b += u'\0';
+    return b;
+}
+
+TEST(EnvironmentMap, NamesUpperCasedLaterDuplicatesOverwriteInFirstPosition) {
+    Environment env = ParseEnvironmentBlock(Block({u"Path=x", u"HOME=/h", u"PATH=y"}));
+    ASSERT_EQ(env.size(), 2u);
+    EXPECT_EQ(env[0].name, u"PATH");
+    EXPECT_EQ(env[0].value, u"y");
+    EXPECT_EQ(env[1].name, u"HOME");
+}
+
+TEST(EnvironmentMap, EqualsInFirstPositionBelongsToTheName) {
+    Environment env = ParseEnvironmentBlock(Block({u"=C:=C:\\dir", u"NOVALUE", u"A==b", u"E="}));
+    ASSERT_EQ(env.size(), 4u);
+    EXPECT_EQ(env[0].name, u"=C:");
+    EXPECT_EQ(env[0].value, u"C:\\dir");
+    EXPECT_EQ(env[1].name, u"NOVALUE");
+    EXPECT_EQ(env[1].value, u"");
+    EXPECT_EQ(env[2].value, u"=b");
+    EXPECT_EQ(env[3].value, u"");
+}
+
+TEST(EnvironmentMap, EmptyBlockAndMissingTerminator) {
+    EXPECT_TRUE(ParseEnvironmentBlock(Block({})).empty());
+    Environment env = ParseEnvironmentBlock(u"a=1");
+    ASSERT_EQ(env.size(), 1u);
+    EXPECT_EQ(env[0].name, u"A");
+}
+
+} // namespace
+} // namespace frame
