@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "text/charset.h"
 #include "text/codepage_tables.h"
 #include "text/utf.h"
 
@@ -125,17 +126,11 @@ unsigned ConsoleOutputCodePage() {
 
 int WideToCodePage(unsigned codePage, const char16_t* text, int length, char* out, int room) {
     if (codePage == 0 || codePage == kUtf8CodePage) return EncodeUtf8(text, length, out, room);
-    const text::CodePageTable* table = text::FindCodePage(codePage);
-    if (!table || length > room) return 0;
+    int charset = text::CharsetOfCodePage(codePage);
+    if (!charset || length > room) return 0;
     for (int i = 0; i < length; ++i) {
-        char16_t u = text[i];
-        int b = '?'; // the system's replacement for a character the page lacks
-        for (int k = 0; k < 256; ++k)
-            if (table->units[k] == u && (u != 0 || k == 0)) {
-                b = k;
-                break;
-            }
-        out[i] = char(b);
+        int b = text::ByteOfUnit(charset, text[i]);
+        out[i] = char(b < 0 ? '?' : b); // '?': the system's replacement for a missing character
     }
     return length;
 }
