@@ -199,8 +199,4 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     return close(fd) == 0;
 }
 
-std::u16string LocaleText(unsigned, unsigned) {
-    return std::u16string();
-}
-
 } // namespace platform
