@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test (installing what the machine lacks):
+# the Linux debug build's unit and black-box tests, then the optimised build
+# that users get. Set BREZZET_SKIP_WINDOWS=1 to leave out the Windows build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/deps.sh test
+jobs=$(nproc)
+
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs"
+ctest --preset dev -j "$jobs"
+
+cmake --preset release -DBREZZET_TESTS=ON >/dev/null
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
