@@ -21,6 +21,14 @@ std::size_t HashKey(std::string_view id, int type) {
     return h;
 }
 
+// Ids are a few letters: a plain loop beats a library call.
+bool SameId(const String& a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < b.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 class Registry {
   public:
     Registry() : slots_(512) {}
@@ -30,7 +38,7 @@ class Registry {
         for (std::size_t i = HashKey(id, type) & mask;; i = (i + 1) & mask) {
             const Slot& s = slots_[i];
             if (s.type < 0) return nullptr;
-            if (s.type == type && s.id == id) return s.handler;
+            if (s.type == type && SameId(s.id, id)) return s.handler;
         }
     }
 
