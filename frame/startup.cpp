@@ -16,7 +16,7 @@ void StartApplication(int argc, const char* const* argv) {
     lang::SelectLanguage(lang::kEnUs);
     for (int i = 1; i < argc; ++i)
         RawArguments().push_back(text::Utf8ToWide(argv[i]));
-    CaptureEnvironment();
+    // The environment map is captured on its first use (EnvironmentMap).
     const std::vector<WString>& args = RawArguments();
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == kExportArgument) std::exit(0);

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the built programs on black-box cases and compares exact bytes.
 
-Usage: run_cases.py CASEFILE PROGRAM_DIR [FAKETIME]
+Usage: run_cases.py CASEFILE PROGRAM_DIR [FAKETIME | --zone-clock]
 
 The case file is Python: it defines CASES, a list of dicts with
   name      a short label
@@ -13,14 +13,44 @@ The case file is Python: it defines CASES, a list of dicts with
   expect_files  {name: bytes} that must exist beside it afterwards (optional)
   absent_files  names that must not exist beside it afterwards (optional)
 The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime.
+A fully static program does not load faketime; with --zone-clock it runs on
+the live clock instead, in a time zone made for the run whose offset from UTC
+puts the live second at that local time (retried when the second turns over).
 """
+import calendar
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import time
 
 FIXED_TIME = "2024-01-15 10:30:05"
+
+
+def fixed_zone_file(path, offset):
+    """Writes a one-rule time zone file (TZif) whose local time is UTC + offset."""
+    header = b"TZif" + b"\0" * 16 + struct.pack(">6l", 0, 0, 0, 0, 1, 4)
+    with open(path, "wb") as f:
+        f.write(header + struct.pack(">lBB", offset, 0, 0) + b"FIX\0")
+
+
+def run_on_zone_clock(cmd, env, **kwargs):
+    """Runs cmd on the live clock with the local time at FIXED_TIME."""
+    fixed = calendar.timegm(time.strptime(FIXED_TIME, "%Y-%m-%d %H:%M:%S"))
+    with tempfile.TemporaryDirectory() as zone_dir:
+        zone = os.path.join(zone_dir, "fixed.tzif")
+        for _ in range(5):
+            now = time.time()
+            if now % 1 > 0.5:
+                time.sleep(1 - now % 1)  # start early in a second
+            second = int(time.time())
+            fixed_zone_file(zone, fixed - second)
+            proc = subprocess.run(cmd, env=dict(env, TZ=":" + zone), **kwargs)
+            if int(time.time()) == second:
+                return proc
+        return proc
 
 
 def run_case(case, program_dir, faketime):
@@ -38,9 +68,13 @@ def run_case(case, program_dir, faketime):
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": "UTC", "LANG": "C.UTF-8"}
         env.update(case.get("env", {}))
         args = [a if isinstance(a, bytes) else a.encode() for a in case.get("args", [])]
-        cmd = [faketime, "-f", FIXED_TIME, exe] + args if faketime else [exe] + args
-        proc = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              stdin=subprocess.DEVNULL, timeout=60)
+        run = dict(stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
+                   timeout=60)
+        if faketime == "--zone-clock":
+            proc = run_on_zone_clock([exe] + args, env, **run)
+        else:
+            cmd = [faketime, "-f", FIXED_TIME, exe] + args if faketime else [exe] + args
+            proc = subprocess.run(cmd, env=env, **run)
         problems = []
         if proc.returncode != case.get("exit", 0):
             problems.append("exit code %d, expected %d" % (proc.returncode, case.get("exit", 0)))
