@@ -39,9 +39,6 @@ set(CPACK_DEBIAN_PROGRAMS_PACKAGE_NAME brezzet)
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME brezzet-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-set(CPACK_COMPONENT_DEVELOPMENT_DESCRIPTION
-    "The brezzet format engine as static libraries with headers and a CMake package: find_package(brezzet) gives brezzet::format.")
 
 # The programs' dependencies are computed from the shared libraries they link
 # (dpkg-shlibdeps needs dpkg-dev and file); without those tools a fixed list
@@ -56,6 +53,6 @@ endif()
 
 include(CPack)
 
-cpack_add_component(programs DISPLAY_NAME "Programs" DESCRIPTION "brezzet and greeting with their man pages")
+cpack_add_component(programs DISPLAY_NAME "Programs" DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 cpack_add_component(development DISPLAY_NAME "Format engine library"
-                    DESCRIPTION "Static libraries, headers and the CMake package brezzet")
+  DESCRIPTION "The brezzet format engine as static libraries with headers and a CMake package: find_package(brezzet) gives brezzet::format.")
