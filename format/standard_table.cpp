@@ -1,5 +1,6 @@
 // The standard registration table: every built-in handler under its ids and
 // value types, entered in table order (find-or-add, so the first entry wins).
+#include "format/calendar_formatters.h"
 #include "format/format.h"
 #include "format/printf_formatters.h"
 
@@ -22,6 +23,11 @@ constexpr Row kNumericRows[] = {
     {"llx", Int64Formatter},       {"llX", Int64Formatter},     {"e", FloatFormatter},
     {"E", FloatFormatter},         {"f", FloatFormatter},       {"g", FloatFormatter},
     {"G", FloatFormatter},
+    {"month", MonthLowerFormatter}, {"Month", MonthFormatter},   {"MONTH", MonthUpperFormatter},
+    {"mon", MonLowerFormatter},     {"Mon", MonFormatter},       {"MON", MonUpperFormatter},
+    {"Day", DayFormatter},          {"DAY", DayUpperFormatter},  {"day", DayLowerFormatter},
+    {"Dy", DyFormatter},            {"DY", DyUpperFormatter},    {"dy", DyLowerFormatter},
+    {"tw", TwelveHourFormatter},
 };
 
 constexpr int kNumericTypes[] = {kBoolType, kIntType, kInt64Type, kDoubleType};

@@ -20,6 +20,8 @@ const LanguageProfile& LanguageProfileOf(LanguageCode language) {
     return it->second;
 }
 
-LocaleRow LocaleIdOf(LanguageCode) { return LocaleRow{}; }
+LocaleRow LocaleIdOf(LanguageCode) {
+    return LocaleRow{};
+}
 
 } // namespace lang
