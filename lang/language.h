@@ -12,9 +12,9 @@ namespace lang {
 // 20-27 the character set of the language's texts (0 = none given).
 using LanguageCode = int;
 
-constexpr LanguageCode kEnUs = 178867; // EN-US
-constexpr int kLanguageMask = 0xFFFFF; // same language and region
-constexpr int kPrimaryMask = 0xFFC00;  // same language
+constexpr LanguageCode kEnUs = 178867;  // EN-US
+constexpr int kLanguageMask = 0xFFFFF;  // same language and region
+constexpr int kPrimaryMask = 0xFFC00;   // same language
 
 // 'EN-US', or 'EN-US UTF-8' when the character-set field is set.
 String LanguageCodeText(LanguageCode code);

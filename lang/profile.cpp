@@ -20,8 +20,6 @@ const LanguageProfile& LanguageProfileOf(LanguageCode language) {
     return it->second;
 }
 
-LocaleRow LocaleIdOf(LanguageCode) {
-    return LocaleRow{};
-}
+LocaleRow LocaleIdOf(LanguageCode) { return LocaleRow{}; }
 
 } // namespace lang

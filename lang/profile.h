@@ -13,9 +13,9 @@ struct LanguageProfile {
     String nativeName;
     String thousandsSeparator;
     String decimalPoint;
-    std::array<String, 12> monthNames; // January first
+    std::array<String, 12> monthNames;      // January first
     std::array<String, 12> shortMonthNames;
-    std::array<String, 7> dayNames; // Monday first
+    std::array<String, 7> dayNames;         // Monday first
     std::array<String, 7> shortDayNames;
     int (*compare)(std::string_view a, std::string_view b) = nullptr;
     String (*indexLetter)(std::string_view text) = nullptr;
