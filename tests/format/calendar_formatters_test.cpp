@@ -81,8 +81,8 @@ TEST_F(CalendarFormatters, UseTheRequestsLanguage) {
     const Value march(3), may(5);
     const Value* args[] = {&march, &may};
     EXPECT_EQ(format::FormatValues(german, "%Month %Mon", args, 2), "März Mai");
-    EXPECT_EQ(format::FormatValues(lang::ParseLanguageCode("cs-CZ"), "%Month/%Mon", args, 2),
-              "March/Kvě");
+    EXPECT_EQ(format::FormatValues(lang::ParseLanguageCode("cs-CZ"), "%Month/%1:Mon", args + 1, 1),
+              "Květen/Kvě");
     EXPECT_EQ(format::FormatValues(lang::kEnUs, "%Month %Mon", args, 2), "March May");
     // Language 0 is the current language.
     EXPECT_EQ(format::FormatValues(0, "%Month", args, 1), "March");

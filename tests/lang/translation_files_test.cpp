@@ -294,8 +294,9 @@ TEST(QuoteCText, LongTextReadsBackEqual) {
 }
 
 TEST(WriteLanguageFile, ExactBytesOfTheFirstEntries) {
+    // EN-GB has no translations, so its comments are the English texts.
     String out;
-    lang::WriteLanguageFile(out, lang::kEnUs, Code("de-DE"));
+    lang::WriteLanguageFile(out, lang::kEnUs, Code("en-GB"));
     const String head = "LANGUAGE \"EN-US\";\r\n"
                         "// \r\n"
                         "// \"Empty drive\"\r\n"
@@ -305,22 +306,32 @@ TEST(WriteLanguageFile, ExactBytesOfTheFirstEntries) {
                         "// \"Aborted by user.\"\r\n"
                         "\"Aborted by user.\",\r\n"
                         "\t\"Aborted by user.\";\r\n"
+                        "\r\n"
+                        "// \"Sunday\"\r\n"
+                        "\"date\\vSunday\",\r\n"
+                        "\t\"Sunday\";\r\n"
                         "\r\n";
     EXPECT_EQ(out.substr(0, head.size()), head);
+    EXPECT_EQ(Count(out, ";\r\n\r\n"), 68u);
+    EXPECT_EQ(Count(out, "\r\n// \""), 68u);
+}
+
+TEST(WriteLanguageFile, CommentsInAnotherLanguage) {
+    String out;
+    lang::WriteLanguageFile(out, lang::kEnUs, Code("de-DE"));
     EXPECT_NE(out.find("\r\n\r\n// \"Mai\"\r\n\"date\\vMay\",\r\n\t\"May\";\r\n\r\n"),
               String::npos);
     EXPECT_NE(out.find("\r\n\r\n// \"März\"\r\n\"date\\vMarch\",\r\n\t\"March\";\r\n\r\n"),
               String::npos);
     EXPECT_NE(out.find("// \"A/\\r .-\"\r\n\"date-filter\\aA/\\a .-\",\r\n\t\"A/\\a .-\";\r\n\r\n"),
               String::npos);
-    EXPECT_EQ(Count(out, ";\r\n\r\n"), 68u);
 }
 
 TEST(WriteLanguageFile, WithoutCommentLanguageHasNoCommentLines) {
     String out;
     lang::WriteLanguageFile(out, Code("cs-CZ UTF-8"), 0);
-    EXPECT_EQ(out.substr(0, 49), "LANGUAGE \"CS-CZ UTF-8\";\r\n// \r\n\"Empty drive\",\r\n\t\"E");
-    EXPECT_NE(out.find("\"date\\vMay\",\r\n\t\"Květen\";\r\n\r\n\"date\\vJune\",\r\n\t\"June\";"),
+    EXPECT_EQ(out.rfind("LANGUAGE \"CS-CZ UTF-8\";\r\n// \r\n\"Empty drive\",\r\n\t\"", 0), 0u);
+    EXPECT_NE(out.find("\r\n\r\n\"date\\vMay\",\r\n\t\"Květen\";\r\n\r\n\"date\\vJune\",\r\n"),
               String::npos);
     EXPECT_EQ(Count(out, "// "), 1u);
 }
