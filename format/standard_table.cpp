@@ -1,5 +1,6 @@
 // The standard registration table: every built-in handler under its ids and
 // value types, entered in table order (find-or-add, so the first entry wins).
+#include "format/calendar_formatters.h"
 #include "format/format.h"
 #include "format/number_text.h"
 #include "format/numeral_formatters.h"
@@ -17,14 +18,18 @@ struct Row {
 
 // Rows for the numeric types bool, int, int64 and double, in table order.
 constexpr Row kNumericRows[] = {
-    {"", IntegerDefaultFormatter}, {"c", IntegerFormatter},      {"d", IntegerFormatter},
-    {"i", IntegerFormatter},       {"o", IntegerFormatter},      {"x", IntegerFormatter},
-    {"X", IntegerFormatter},       {"ld", IntegerFormatter},     {"li", IntegerFormatter},
-    {"lo", IntegerFormatter},      {"lx", IntegerFormatter},     {"lX", IntegerFormatter},
-    {"lld", Int64Formatter},       {"lli", Int64Formatter},      {"llo", Int64Formatter},
-    {"llx", Int64Formatter},       {"llX", Int64Formatter},      {"e", FloatFormatter},
-    {"E", FloatFormatter},         {"f", FloatFormatter},        {"g", FloatFormatter},
-    {"G", FloatFormatter},         {"s", NumberChoiceFormatter},
+    {"", IntegerDefaultFormatter}, {"c", IntegerFormatter},        {"d", IntegerFormatter},
+    {"i", IntegerFormatter},       {"o", IntegerFormatter},        {"x", IntegerFormatter},
+    {"X", IntegerFormatter},       {"ld", IntegerFormatter},       {"li", IntegerFormatter},
+    {"lo", IntegerFormatter},      {"lx", IntegerFormatter},       {"lX", IntegerFormatter},
+    {"lld", Int64Formatter},       {"lli", Int64Formatter},        {"llo", Int64Formatter},
+    {"llx", Int64Formatter},       {"llX", Int64Formatter},        {"e", FloatFormatter},
+    {"E", FloatFormatter},         {"f", FloatFormatter},          {"g", FloatFormatter},
+    {"G", FloatFormatter},         {"s", NumberChoiceFormatter},   {"month", MonthLowerFormatter},
+    {"Month", MonthFormatter},     {"MONTH", MonthUpperFormatter}, {"mon", MonLowerFormatter},
+    {"Mon", MonFormatter},         {"MON", MonUpperFormatter},     {"Day", DayFormatter},
+    {"DAY", DayUpperFormatter},    {"day", DayLowerFormatter},     {"Dy", DyFormatter},
+    {"DY", DyUpperFormatter},      {"dy", DyLowerFormatter},       {"tw", TwelveHourFormatter},
 };
 
 constexpr int kNumericTypes[] = {kBoolType, kIntType, kInt64Type, kDoubleType};
@@ -46,13 +51,15 @@ constexpr Row kNumeralRows[] = {
 } // namespace
 
 void RegisterNumericFormatters(int type) {
-    for (const Row& row : kNumericRows) AddFormatHandler(type, row.id, row.handler);
+    for (const Row& row : kNumericRows)
+        AddFormatHandler(type, row.id, row.handler);
 }
 
 void RegisterStandardFormatters() {
     static bool done = false;
     if (done) return;
-    for (int type : kNumericTypes) RegisterNumericFormatters(type);
+    for (int type : kNumericTypes)
+        RegisterNumericFormatters(type);
     for (int type : {kWStringType, kStringType, kVoidType, kErrorType})
         AddFormatHandler(type, "s", TextFormatter);
     for (int type : {kVoidType, kErrorType, kDateType})
