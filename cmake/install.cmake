@@ -5,7 +5,8 @@
 # Component "development": the format engine as the CMake package `brezzet`:
 # find_package(brezzet) gives brezzet::format (with brezzet::lang,
 # brezzet::platform and brezzet::text behind it) and the public headers
-# format/format.h, format/value.h and text/utf.h under include/brezzet/.
+# format/format.h, format/value.h, text/utf.h and lang/language.h (language
+# codes and SelectLanguage) under include/brezzet/.
 
 include(CMakePackageConfigHelpers)
 
@@ -36,6 +37,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/format/format.h ${PROJECT_SOURCE_DIR}/format
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/brezzet/format COMPONENT development)
 install(FILES ${PROJECT_SOURCE_DIR}/text/utf.h
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/brezzet/text COMPONENT development)
+install(FILES ${PROJECT_SOURCE_DIR}/lang/language.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/brezzet/lang COMPONENT development)
 
 install(EXPORT brezzetTargets NAMESPACE brezzet:: DESTINATION ${BREZZET_INSTALL_CMAKEDIR}
         COMPONENT development)
