@@ -48,4 +48,12 @@ expected=$(printf 'Hello.\r\nThis was compiled through norquellix!\r\n' | od -An
 actual=$("$root/usr/bin/greeting" | od -An -c)
 [ "$actual" = "$expected" ] || fail "greeting printed:$actual"
 
+# The installed man pages format without warnings (where groff is at hand).
+if command -v groff >/dev/null; then
+    for page in brezzet greeting; do
+        warnings=$(groff -man -Tutf8 -ww -z "$root/usr/share/man/man1/$page.1" 2>&1)
+        [ -z "$warnings" ] || fail "man page $page.1: $warnings"
+    done
+fi
+
 echo "package-test: $(basename "$deb") and $(basename "$devdeb") install and run"
