@@ -253,8 +253,11 @@ String LocalizedNumberText(lang::LanguageCode language, double x, int digits, Nu
                            int exponentWidth) {
     if (IsDoubleNull(x)) return String();
     const lang::LanguageProfile& profile = lang::LanguageProfileOf(language);
-    const String decimalPoint =
-        style.Has(NumberStyle::DecimalComma) ? String(",") : profile.decimalPoint;
+    // A language without locale data has no decimal point text; "." keeps the
+    // fraction apart from the integer digits rather than gluing them together.
+    const String decimalPoint = style.Has(NumberStyle::DecimalComma) ? String(",")
+                                : profile.decimalPoint.empty()       ? String(".")
+                                                                     : profile.decimalPoint;
     const String separator =
         style.Has(NumberStyle::NoGrouping) ? String() : profile.thousandsSeparator;
     return GroupDigits(

@@ -187,6 +187,13 @@ TEST(NumberTextTest, PowerOfTen) {
     EXPECT_EQ(PowerOfTen(400), std::numeric_limits<double>::infinity());
 }
 
+TEST(NumberTextTest, LanguageWithoutLocaleDataKeepsTheDecimalPoint) {
+    const lang::LanguageCode xxXx = (24 << 15) | (24 << 10) | (24 << 5) | 24;
+    EXPECT_EQ(LocalizedNumberText(xxXx, 1234567.891, 2, {}, 0), "1234567.89");
+    EXPECT_EQ(LocalizedNumberText(xxXx, 1234567.891, 2, NumberStyle::DecimalComma, 0),
+              "1234567,89");
+}
+
 TEST(NumberTextTest, NullDoubleGivesEmptyTextEverywhere) {
     EXPECT_EQ(NumberText(kDoubleNull, 6, {}, 0), "");
     EXPECT_EQ(FixedNotation(kDoubleNull, 6, {}), "");
