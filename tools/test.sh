@@ -14,3 +14,6 @@ ctest --preset dev -j "$jobs"
 cmake --preset release -DBREZZET_TESTS=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
+
+# The Debian package: built, unpacked into a scratch root, its programs run.
+tools/package-test.sh
