@@ -103,13 +103,18 @@ void SetTranslation(std::string_view key, LanguageCode language, std::string_vie
     for (TranslationModule& module : TranslationModules()) {
         TranslationKey* held = module.Find(identity);
         if (!held) continue;
-        String utf8 = text::ToUtf8(translation, LanguageCharset(language));
+        // A UTF-8 text needs no conversion; a text equal to the one stored
+        // (a file exported from the same tables) keeps the stored copy.
+        int charset = LanguageCharset(language);
+        String converted;
+        std::string_view utf8 = translation;
+        if (charset != text::kUtf8) utf8 = converted = text::ToUtf8(translation, charset);
         LanguageCode stored = SetLanguageCharset(language, text::kUtf8);
-        const char* kept = KeepText(utf8);
-        if (TranslationEntry* first = held->FirstOfCode(stored))
-            first->text = kept;
-        else
-            held->Append({stored, kept});
+        if (TranslationEntry* first = held->FirstOfCode(stored)) {
+            if (std::string_view(first->text) != utf8) first->text = KeepText(utf8);
+        } else {
+            held->Append({stored, KeepText(utf8)});
+        }
         return;
     }
     // A key that no module holds is ignored: files cannot add keys.

@@ -168,19 +168,23 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
         close(fd);
         return false;
     }
-    out.reserve(std::size_t(st.st_size));
-    char buf[65536];
+    // Read straight into the text, sized by the file; a file that grows
+    // meanwhile is read on to its end.
+    std::size_t size = 0;
+    out.resize(std::size_t(st.st_size) + 1);
     for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
+        if (size == out.size()) out.resize(out.size() * 2);
+        ssize_t n = read(fd, out.data() + size, out.size() - size);
         if (n == 0) break;
         if (n < 0) {
             close(fd);
             out.clear();
             return false;
         }
-        out.append(buf, std::size_t(n));
+        size += std::size_t(n);
     }
     close(fd);
+    out.resize(size);
     return true;
 }
 
