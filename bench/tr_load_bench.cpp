@@ -88,7 +88,7 @@ void BM_LoadLanguageFile(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(content.size()));
     std::remove(path.c_str());
 }
-BENCHMARK(BM_LoadLanguageFile)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLanguageFile)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 #endif
