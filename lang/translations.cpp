@@ -38,7 +38,10 @@ void AddModule(std::vector<TranslationModule>& modules, const TranslationEntry* 
                 module.keyIndex.emplace(identity, module.keys.size());
                 current = &module.keys.emplace_back();
                 current->key = row->text;
-                current->entries.reserve(RowsOfKey(row));
+                // Room for two entries more: a file for a language that the
+                // table lacks (en-US with its character set is one) then
+                // adds to every key without moving the lists.
+                current->entries.reserve(RowsOfKey(row) + 2);
             }
             current->Append({kEnUs, EnglishText(row->text)});
         } else if (current && row->text && *row->text) {
