@@ -31,6 +31,7 @@ cmake --build --preset windows
 WINEPREFIX=$root/build/windows/wineprefix
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
+mkdir -p "$WINEPREFIX"
 wineserver -p
 trap 'wineserver -k 2>/dev/null || true' EXIT
 tools/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1 || true
