@@ -20,8 +20,9 @@ The case file is Python: it defines CASES, a list of dicts with
 The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime.
 
 --emulator=CMD runs each program through CMD (a ';'-separated command, such
-as the Wine wrapper of the cross build). --live-clock is for programs whose
-clock faketime cannot reach: the fixed stamp pieces in the expected bytes
+as the Wine wrapper of the cross build); faketime, when given, runs the
+emulator. --windows selects the stdout_windows bytes. --live-clock is for
+programs whose clock faketime cannot reach: the fixed stamp pieces in the expected bytes
 (the forms of 2024-01-15 and 10:30:05) are replaced by the same forms of the
 real clock, read just before and just after the run; any second between the
 two readings is accepted, for the date and for the time separately, since the
@@ -102,8 +103,12 @@ def run_case(case, program_dir, faketime, options):
                 with open(path, "wb") as f:
                     f.write(data)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": "UTC", "LANG": "C.UTF-8"}
-        if options.emulator and "HOME" in os.environ:
-            env["HOME"] = os.environ["HOME"]
+        if options.emulator:
+            if "HOME" in os.environ:
+                env["HOME"] = os.environ["HOME"]
+            # Wine times its waits by the monotonic clock: only the wall
+            # clock is fixed.
+            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
         env.update(case.get("env", {}))
         args = [a if isinstance(a, bytes) else a.encode() for a in case.get("args", [])]
         cmd = options.emulator + [exe] + args

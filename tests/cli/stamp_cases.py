@@ -1,6 +1,6 @@
 # Black-box cases of the stamp command at 2024-01-15 10:30:05, and the greeting.
 # stdout_live gives the stamp for another clock where it is not made of the
-# plain date and time forms (the Windows run checks against the live clock).
+# plain date and time forms (for runs checked against the live clock).
 
 
 def centred(text, width):
