@@ -21,10 +21,11 @@ The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime.
 
 --emulator=CMD runs each program through CMD (a ';'-separated command, such
 as the Wine wrapper of the cross build); faketime, when given, runs the
-emulator. --windows selects the stdout_windows bytes. --live-clock is for
-programs whose clock faketime cannot reach: the fixed stamp pieces in the expected bytes
-(the forms of 2024-01-15 and 10:30:05) are replaced by the same forms of the
-real clock, read just before and just after the run; any second between the
+emulator (its Wine prefix must exist already: creating one under a fixed
+clock stalls). --windows selects the stdout_windows bytes. --live-clock is
+for programs whose clock faketime cannot reach: the fixed stamp pieces in the
+expected bytes (the forms of 2024-01-15 and 10:30:05) are replaced by the
+same forms of the real clock, read just before and just after the run; any second between the
 two readings is accepted, for the date and for the time separately, since the
 program reads its clock once for each.
 """
@@ -104,8 +105,9 @@ def run_case(case, program_dir, faketime, options):
                     f.write(data)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": "UTC", "LANG": "C.UTF-8"}
         if options.emulator:
-            if "HOME" in os.environ:
-                env["HOME"] = os.environ["HOME"]
+            for name in ("HOME", "WINEPREFIX"):
+                if name in os.environ:
+                    env[name] = os.environ[name]
             # Wine times its waits by the monotonic clock: only the wall
             # clock is fixed.
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
