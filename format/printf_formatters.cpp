@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "format/decimal_spec.h"
+#include "format/plain_decimal.h"
 #include "format/integer_text.h"
 
 namespace format {

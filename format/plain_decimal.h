@@ -1,8 +1,8 @@
 // Decimal conversions of a plain shape ("%d" with the flags "-", "+", " ",
 // "0" and a width, no precision), written without the C library. The bytes
-// are those that the C library's conversion writes for the same
-// specification; tests/format/decimal_spec_test.cpp checks that against
-// snprintf over the whole served shape.
+// are those that the C library writes for the same conversion;
+// tests/format/plain_decimal_test.cpp checks that against snprintf over the
+// whole served shape.
 #pragma once
 
 #include <string_view>
@@ -12,10 +12,10 @@
 namespace format {
 
 // Widest field the plain path writes; wider ones go to the C library.
-constexpr int kDecimalSpecMaxWidth = 999;
+constexpr int kPlainDecimalMaxWidth = 999;
 
 // When the format text is flags ("-", "+", " ", "0" in any order and number)
-// followed by an optional width of at most kDecimalSpecMaxWidth, appends what
+// followed by an optional width of at most kPlainDecimalMaxWidth, appends what
 // "%" + formatText + "d" gives for v to out and returns true. Returns false,
 // with out untouched, for any other format text (a precision, "#", a wider
 // field).

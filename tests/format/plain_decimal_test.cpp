@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "format/decimal_spec.h"
+#include "format/plain_decimal.h"
 #include "format/format.h"
 
 namespace format {
 namespace {
 
 std::string Snprintf(const std::string& formatText, int v) {
-    std::string spec = "%" + formatText + "d";
+    std::string conversion = "%" + formatText + "d";
     char buf[1100];
-    int n = std::snprintf(buf, sizeof buf, spec.c_str(), v);
+    int n = std::snprintf(buf, sizeof buf, conversion.c_str(), v);
     return std::string(buf, std::size_t(n));
 }
 

@@ -1,4 +1,4 @@
-#include "format/decimal_spec.h"
+#include "format/plain_decimal.h"
 
 #include <cstdint>
 #include <cstring>
@@ -35,7 +35,7 @@ bool AppendPlainDecimal(String& out, std::string_view formatText, int v) {
         char c = formatText[i];
         if (c < '0' || c > '9') return false;
         width = width * 10 + std::size_t(c - '0');
-        if (width > kDecimalSpecMaxWidth) return false;
+        if (width > kPlainDecimalMaxWidth) return false;
     }
 
     // Sign and digits, right-aligned in a small buffer: at most 11 bytes.
