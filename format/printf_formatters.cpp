@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "format/plain_decimal.h"
 #include "format/integer_text.h"
+#include "format/plain_decimal.h"
 
 namespace format {
 
@@ -96,8 +96,11 @@ bool AppendPlainInteger(String& out, std::string_view formatText, std::string_vi
 
 String IntegerFormatter(const FormatRequest& r) {
     int v = ReadIntArg(r.value);
+    // A format text that is not a conversion specification counts as empty,
+    // the bare "d" fast path included.
+    std::string_view formatText = IsConversionSpec(r.formatText) ? r.formatText : "";
     String out;
-    if (AppendPlainInteger(out, r.formatText, r.id, v)) return out;
+    if (AppendPlainInteger(out, formatText, r.id, v)) return out;
     // "ld", "lx" ... print exactly as "d", "x": the argument is the 32-bit int.
     String spec = BuildSpec(r, "");
     char conv = spec.back();
