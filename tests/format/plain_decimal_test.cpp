@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "format/plain_decimal.h"
 #include "format/format.h"
+#include "format/plain_decimal.h"
 
 namespace format {
 namespace {
