@@ -2,6 +2,8 @@
 
 #include "frame/application.h"
 #include "lang/language.h"
+#include "lang/translation_files.h"
+#include "platform/platform.h"
 #include "text/charset.h"
 
 namespace frame {
@@ -17,9 +19,13 @@ void StartApplication(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i)
         RawArguments().push_back(text::Utf8ToWide(argv[i]));
     CaptureEnvironment();
+    lang::LoadLanguageFiles(platform::ExecutableFolder());
     const std::vector<WString>& args = RawArguments();
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == kExportArgument) std::exit(0);
+        if (args[i] == kExportArgument) {
+            lang::ExportTranslations(args, i);
+            std::exit(0);
+        }
     }
 }
 

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Usage: tools/deps.sh build|test|windows
+# Usage: tools/deps.sh build|test|package|windows
 set -euo pipefail
 
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++) ;;
   test) packages=(cmake ninja-build g++ libgtest-dev libgmock-dev faketime python3 python3-babel) ;;
+  package) packages=(cmake ninja-build g++ dpkg-dev file) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev) ;;
-  *) echo "usage: $0 build|test|windows" >&2; exit 2 ;;
+  *) echo "usage: $0 build|test|package|windows" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -15,6 +15,9 @@ cmake --preset release -DBREZZET_TESTS=ON >/dev/null
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
+# The Debian package: built, unpacked into a scratch root, its programs run.
+tools/package-test.sh
+
 # The debug build again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"

@@ -1,0 +1,47 @@
+// The registered translation modules and the key rules they are indexed by.
+// Used inside lang/ only: the lookup, the translation files and their tests.
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "lang/translations.h"
+
+namespace lang {
+
+// The bytes of a key up to its first '\a' that is not doubled; keys are
+// compared by these bytes. A doubled "\a\a" is stepped over as a pair.
+std::string_view KeyIdentity(std::string_view key);
+
+// A copy of the text that lives until the process ends.
+const char* KeepText(std::string_view text);
+
+// One key of a module with its translations, the plain en-US entry first.
+struct TranslationKey {
+    const char* key = nullptr;
+    std::vector<TranslationEntry> entries;
+    // The first entry of each exact code, so that replacing stays cheap.
+    std::unordered_map<LanguageCode, std::size_t> firstOfCode;
+
+    void Append(TranslationEntry entry);
+};
+
+struct TranslationModule {
+    String name;
+    std::vector<TranslationKey> keys;                           // registration order
+    std::unordered_map<std::string_view, std::size_t> keyIndex; // by identity
+
+    TranslationKey* Find(std::string_view identity);
+    const TranslationKey* Find(std::string_view identity) const;
+};
+
+// The process-wide module list in registration order; the built-in table is
+// registered under the empty name when the list is first used.
+std::vector<TranslationModule>& TranslationModules();
+
+// The text of the first entry, walking the modules in order, whose code
+// matches the language under the mask; null when none matches.
+const char* FindTranslation(std::string_view identity, LanguageCode language, int mask);
+
+} // namespace lang

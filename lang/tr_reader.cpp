@@ -1,0 +1,168 @@
+// Reading language text files. One pass over the bytes; the first grammar
+// error ends the file and keeps what was set before it.
+#include "lang/translation_files.h"
+#include "platform/platform.h"
+
+namespace lang {
+
+namespace {
+
+bool IsWordByte(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+int DigitValue(char c, int base) {
+    int v = c >= '0' && c <= '9'   ? c - '0'
+            : c >= 'a' && c <= 'f' ? c - 'a' + 10
+            : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                   : 99;
+    return v < base ? v : -1;
+}
+
+class TrReader {
+  public:
+    explicit TrReader(std::string_view text) : text_(text) {}
+
+    bool AtEnd() {
+        SkipBlanks();
+        return pos_ >= text_.size();
+    }
+
+    bool Peek(char c) {
+        SkipBlanks();
+        return pos_ < text_.size() && text_[pos_] == c;
+    }
+
+    bool Pass(char c) {
+        if (!Peek(c)) return false;
+        ++pos_;
+        return true;
+    }
+
+    // The word, not followed by a letter, digit or '_'.
+    bool PassWord(std::string_view word) {
+        SkipBlanks();
+        if (text_.substr(pos_, word.size()) != word) return false;
+        std::size_t end = pos_ + word.size();
+        if (end < text_.size() && IsWordByte(text_[end])) return false;
+        pos_ = end;
+        return true;
+    }
+
+    // One or more literals in a row, joined.
+    bool ReadString(String& out) {
+        out.clear();
+        if (!Peek('"')) return false;
+        while (Peek('"')) {
+            ++pos_;
+            if (!ReadLiteralRest(out)) return false;
+        }
+        return true;
+    }
+
+  private:
+    // White space (0x01 to 0x20) and comments.
+    void SkipBlanks() {
+        while (pos_ < text_.size()) {
+            unsigned char c = text_[pos_];
+            if (c >= 0x01 && c <= 0x20) {
+                ++pos_;
+            } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '/') {
+                std::size_t end = text_.find('\n', pos_ + 2);
+                pos_ = end == std::string_view::npos ? text_.size() : end + 1;
+            } else if (c == '/' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '*') {
+                std::size_t end = text_.find("*/", pos_ + 2);
+                pos_ = end == std::string_view::npos ? text_.size() : end + 2;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // Up to `count` digits of the base at the reading position.
+    int ReadDigits(int base, int count, int& value) {
+        int read = 0;
+        for (; read < count && pos_ < text_.size(); ++read) {
+            int digit = DigitValue(text_[pos_], base);
+            if (digit < 0) break;
+            value = value * base + digit;
+            ++pos_;
+        }
+        return read;
+    }
+
+    // After the opening quote: the literal's bytes up to and over the closing
+    // quote. A byte below 0x20, or the end of the text, is an error.
+    bool ReadLiteralRest(String& out) {
+        while (pos_ < text_.size()) {
+            unsigned char c = text_[pos_++];
+            if (c == '"') return true;
+            if (c < 0x20) return false;
+            if (c != '\\') {
+                out += char(c);
+                continue;
+            }
+            if (pos_ >= text_.size()) return false;
+            c = text_[pos_++];
+            int value = 0;
+            switch (c) {
+            case 'a': out += '\a'; break;
+            case 'b': out += '\b'; break;
+            case 'f': out += '\f'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'v': out += '\v'; break;
+            case 'x':
+                ReadDigits(16, 2, value);
+                out += char(value);
+                break;
+            default:
+                if (c < 0x20) return false;
+                if (c >= '0' && c <= '7') {
+                    value = c - '0';
+                    ReadDigits(8, 2, value);
+                    out += char(value);
+                } else {
+                    out += char(c);
+                }
+            }
+        }
+        return false;
+    }
+
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+} // namespace
+
+bool LoadLanguageText(std::string_view content) {
+    TrReader reader(content);
+    String languageText, key, translation;
+    while (!reader.AtEnd()) {
+        if (!reader.PassWord("LANGUAGE") || !reader.ReadString(languageText)) return false;
+        LanguageCode language = ParseLanguageCode(languageText);
+        if (!language || !reader.Pass(';')) return false;
+        while (reader.Peek('"')) {
+            if (!reader.ReadString(key) || !reader.Pass(',') || !reader.ReadString(translation))
+                return false;
+            SetTranslation(key, language, translation);
+            if (!reader.Pass(';')) return false;
+        }
+    }
+    return true;
+}
+
+bool LoadLanguageFile(const String& path) {
+    String content;
+    if (!platform::ReadWholeFile(path, content)) return true; // unreadable: as if empty
+    return LoadLanguageText(content);
+}
+
+void LoadLanguageFiles(const String& folder) {
+    for (const String& path : platform::FindFilesWithSuffix(folder, ".tr"))
+        LoadLanguageFile(path);
+}
+
+} // namespace lang

@@ -1,0 +1,57 @@
+// The language caches are keyed by the key's address, so a key buffer whose
+// contents change keeps giving the old text until the caches are flushed.
+// That makes the flush schedule visible. This file has its own process, so
+// the list of languages ever made current starts empty.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "lang/language.h"
+
+namespace {
+
+using lang::LanguageCode;
+
+class FlushProbe {
+  public:
+    // Caches the DE-DE text of "date\vMay" under the buffer's address.
+    explicit FlushProbe(LanguageCode german) : german_(german) {
+        lang::SelectLanguage(german_);
+        std::strcpy(key_, "date\vMay");
+        cached_ = lang::CurrentLanguageText(key_);
+    }
+
+    // Selects the language, goes back to DE-DE and tells whether the DE-DE
+    // cache lost the probe entry on the way.
+    bool FlushedBy(LanguageCode language) {
+        lang::SelectLanguage(language);
+        lang::SelectLanguage(german_);
+        std::strcpy(key_, std::strcmp(cached_, "Mai") == 0 ? "date\vMarch" : "date\vMay");
+        const char* now = lang::CurrentLanguageText(key_);
+        bool flushed = std::strcmp(now, cached_) != 0;
+        cached_ = now;
+        return flushed;
+    }
+
+  private:
+    LanguageCode german_;
+    char key_[32] = {};
+    const char* cached_ = nullptr;
+};
+
+TEST(CacheFlush, ThirdFourthSixthAndTenthLanguageFlush) {
+    FlushProbe probe(lang::ParseLanguageCode("de-DE UTF-8")); // 1st language
+    const char* others[] = {"cs-CZ", "es-ES", "fi-FI", "fr-FR", "hu-HU",
+                            "it-IT", "nl-NL", "pl-PL", "ro-RO", "en-GB"};
+    const bool expected[] = {false, true, true, false, true, false, false, false, true, false};
+    for (std::size_t i = 0; i < std::size(others); ++i) {
+        LanguageCode language = lang::ParseLanguageCode(others[i]);
+        EXPECT_EQ(probe.FlushedBy(language), expected[i]) << "language number " << i + 2;
+    }
+    // Known languages never flush.
+    EXPECT_FALSE(probe.FlushedBy(lang::ParseLanguageCode("cs-CZ")));
+    EXPECT_FALSE(probe.FlushedBy(lang::ParseLanguageCode("de-DE UTF-8")));
+    lang::SelectLanguage(lang::kEnUs);
+}
+
+} // namespace
