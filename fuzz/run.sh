@@ -41,8 +41,8 @@ done
 for i in "${!pids[@]}"; do
   t=${names[$i]}
   if wait "${pids[$i]}"; then status=ok; else status=FOUND; failed=1; fi
-  execs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.log" | grep -o '[0-9]*$' || true)
-  cov=$(grep -o 'cov: [0-9]*' "$build/logs/$t.log" | tail -1 || true)
+  execs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.log" | grep -ao '[0-9]*$' || true)
+  cov=$(grep -ao 'cov: [0-9]*' "$build/logs/$t.log" | tail -1 || true)
   echo "fuzz $t: $status, ${execs:-?} runs, ${cov:-cov: ?} (log $build/logs/$t.log)"
 done
 exit $failed

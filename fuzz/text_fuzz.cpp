@@ -1,11 +1,16 @@
-// Character sets: UTF-8 -> set -> UTF-8 for every set. Each character the
+// Language codes and character sets. A code parsed from any text gives a
+// text that parses to the same code, and any int gives some text. UTF-8 ->
+// set -> UTF-8 for every set: Each character the
 // set has must come back unchanged and every other one as 0x1F; the set's
 // byte for a character must map back to it; arbitrary bytes in either
 // direction and arbitrary set names must convert or look up without fault.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
+#include "lang/language.h"
 #include "text/charset.h"
 
 namespace {
@@ -67,6 +72,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Raw bytes both ways, and the bytes as a set name.
     (void)text::FromUtf8(bytes, cs);
     (void)text::ToUtf8(bytes, cs);
+    if (lang::LanguageCode code = lang::ParseLanguageCode(bytes))
+        if (lang::ParseLanguageCode(lang::LanguageCodeText(code)) != code) __builtin_trap();
+    int any = 0;
+    std::memcpy(&any, bytes.data(), std::min(bytes.size(), sizeof any));
+    (void)lang::LanguageCodeText(any);
+
     int named = text::CharsetByName(bytes);
     if (named && text::CharsetByName(text::CharsetName(named)) != named) __builtin_trap();
     return 0;
