@@ -22,19 +22,34 @@ using format::Value;
 constexpr long kMaxNumber = 100000;
 constexpr long kMaxNumberSum = 1000000;
 
+// A "*" not followed by a marker writes its argument's digits into the format
+// text, where they join the digits around it ("%*1*s" with 99999 and 99999
+// asks for a width of 99999199999). Such a "*" counts as one digit here, and
+// then only arguments of one digit are let through.
+bool AppendsDigits(const std::string& format, std::size_t i) {
+    return format[i] == '*' &&
+           (i + 1 >= format.size() || format[i + 1] == 0 || !std::strchr("$:<>=", format[i + 1]));
+}
+
 bool AsksForHugeOutput(const std::string& format, const std::vector<Value>& args) {
     long sum = 0;
+    bool starDigits = false;
     for (std::size_t i = 0; i < format.size();) {
-        if (format[i] < '0' || format[i] > '9') {
+        auto isDigit = [&](std::size_t k) {
+            return (format[k] >= '0' && format[k] <= '9') || AppendsDigits(format, k);
+        };
+        if (!isDigit(i)) {
             ++i;
             continue;
         }
         long n = 0;
-        for (; i < format.size() && format[i] >= '0' && format[i] <= '9'; ++i)
-            if ((n = n * 10 + (format[i] - '0')) > kMaxNumber) return true;
+        for (; i < format.size() && isDigit(i); ++i) {
+            starDigits |= format[i] == '*';
+            if ((n = n * 10 + (format[i] == '*' ? 9 : format[i] - '0')) > kMaxNumber) return true;
+        }
         if ((sum += n) > kMaxNumberSum) return true;
     }
-    if (format.find('*') != std::string::npos) {
+    if (starDigits) {
         for (const Value& v : args) {
             int n;
             try {
@@ -42,7 +57,7 @@ bool AsksForHugeOutput(const std::string& format, const std::vector<Value>& args
             } catch (const format::ValueTypeError&) {
                 continue;
             }
-            if (n != format::kIntNull && (n > kMaxNumber || n < -kMaxNumber)) return true;
+            if (n != format::kIntNull && (n > 9 || n < -9)) return true;
         }
     }
     return false;
@@ -150,6 +165,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
+    // The current language, or one of the known ones (their profiles and
+    // texts), or a code no table has.
+    static const std::vector<lang::LanguageCode> languages = [] {
+        std::vector<lang::LanguageCode> all = lang::KnownLanguages();
+        all.push_back(0);
+        all.push_back(lang::ParseLanguageCode("EN-GB"));
+        all.push_back(lang::ParseLanguageCode("DE-DE windows-1252"));
+        all.push_back(lang::ParseLanguageCode("XX-YY"));
+        return all;
+    }();
+    lang::LanguageCode language =
+        languages[in.ConsumeIntegralInRange<std::size_t>(0, languages.size() - 1)];
     std::vector<Value> args;
     for (int n = in.ConsumeIntegralInRange(0, 6); n > 0; --n)
         args.push_back(PickValue(in));
@@ -160,7 +187,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Value& v : args)
         refs.push_back(&v);
     try {
-        String out = format::FormatValues(format.c_str(), refs.data(), int(refs.size()));
+        String out = format::FormatValues(language, format.c_str(), refs.data(), int(refs.size()));
         // A format text without directives is copied as it is.
         if (std::strchr(format.c_str(), '%') == nullptr && out != format.c_str()) __builtin_trap();
     } catch (const format::ValueTypeError&) {

@@ -11,8 +11,9 @@ seconds=${1:-60}
 shift || true
 build=build/fuzz
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++}" -DBREZZET_FUZZ=ON -DBREZZET_TESTS=OFF >/dev/null
+cxx=${FUZZ_CXX:-$(command -v clang++ || command -v clang++-14)}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
+  -DBREZZET_FUZZ=ON -DBREZZET_TESTS=OFF >/dev/null
 
 if [ $# -gt 0 ]; then
   targets=("$@")
@@ -32,7 +33,7 @@ run_one() {
     -artifact_prefix="$build/artifacts/$t-" >"$build/logs/$t.log" 2>&1
 }
 
-pids=() names=() failed=0
+pids=() names=() failed=0 passed=0
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
   run_one "$t" &
@@ -40,9 +41,15 @@ for t in "${targets[@]}"; do
 done
 for i in "${!pids[@]}"; do
   t=${names[$i]}
-  if wait "${pids[$i]}"; then status=ok; else status=FOUND; failed=1; fi
+  if wait "${pids[$i]}"; then
+    status=ok passed=$((passed + 1))
+  else
+    status=FOUND failed=$((failed + 1))
+  fi
   execs=$(grep -ao 'stat::number_of_executed_units: *[0-9]*' "$build/logs/$t.log" | grep -ao '[0-9]*$' || true)
   cov=$(grep -ao 'cov: [0-9]*' "$build/logs/$t.log" | tail -1 || true)
   echo "fuzz $t: $status, ${execs:-?} runs, ${cov:-cov: ?} (log $build/logs/$t.log)"
+  [ "$status" = ok ] || grep -av '^#\|NEW_FUNC\|INITED\|^INFO' "$build/logs/$t.log" | tail -n 40
 done
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

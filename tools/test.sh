@@ -22,3 +22,7 @@ tools/package-test.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+
+# Each fuzz target for a short while (fuzz/README.md has the long campaigns).
+tools/deps.sh fuzz
+fuzz/run.sh 15
