@@ -46,9 +46,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!IsNumberText(plain)) __builtin_trap();
     if (std::isfinite(x) && x >= -1e307 && style.Has(format::NumberStyle::Exponential) &&
         !style.Has(format::NumberStyle::DecimalComma)) {
-        // d.ddde[+-]x: the exponent is within one of the value's own.
+        // d.ddde[+-]x: the exponent is within one of the value's own (a value
+        // near the largest double may round up past it: 2e308 reads as inf).
         double back = std::strtod(plain.c_str(), nullptr);
-        if (x != 0 && back != 0 && std::fabs(std::log10(std::fabs(back) / std::fabs(x))) > 1.01)
+        if (x != 0 && back != 0 && std::isfinite(back) &&
+            std::fabs(std::log10(std::fabs(back) / std::fabs(x))) > 1.01)
             __builtin_trap();
     }
     lang::LanguageCode language = in.ConsumeBool() ? lang::kEnUs : in.ConsumeIntegral<int>();

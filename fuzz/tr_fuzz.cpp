@@ -13,7 +13,10 @@ namespace {
 
 // The codes of the first few LANGUAGE headers, found the crude way: the
 // first literal after the word. Any language will do for the round trip;
-// these are the ones whose texts the input most likely changed.
+// these are the ones whose texts the input most likely changed. One code per
+// language and region: the character sets of a language share its stored
+// texts, so sections for two of them would overwrite each other on reading
+// (a text that only one of the sets can hold could not survive both).
 std::vector<lang::LanguageCode> NamedLanguages(std::string_view text) {
     std::vector<lang::LanguageCode> codes{lang::ParseLanguageCode("DE-DE")};
     for (std::size_t at = text.find("LANGUAGE"); at != std::string_view::npos && codes.size() < 4;
