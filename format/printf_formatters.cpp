@@ -28,10 +28,27 @@ int ReadIntArg(const Value& v) {
     return v.IfInt() ? *v.IfInt() : v.ReadInt();
 }
 
+// True when every width and precision in the specification fits in an int.
+// C libraries differ on larger ones (one refuses, another wraps them), so
+// they are refused here before the library sees them.
+bool NumbersInRange(const String& spec) {
+    long long n = -1;
+    for (char c : spec) {
+        if (!IsDigit(c)) {
+            n = -1;
+            continue;
+        }
+        n = (n < 0 ? 0 : n) * 10 + (c - '0');
+        if (n > 2147483647) return false;
+    }
+    return true;
+}
+
 // Runs one conversion; the text is as long as the library reports. A text
 // longer than the first buffer is converted again into one of exact size; a
 // conversion the library refuses (a width beyond its range) gives "".
 template <typename T> String Convert(const String& spec, T arg, std::size_t firstRoom) {
+    if (!NumbersInRange(spec)) return String();
     char buf[1000];
     int n = std::snprintf(buf, firstRoom, spec.c_str(), arg);
     if (n < 0) return String();

@@ -18,6 +18,11 @@ ctest --preset release -j "$jobs"
 # The Debian package: built, unpacked into a scratch root, its programs run.
 tools/package-test.sh
 
+# The Windows programs, cross-built with mingw-w64 and tested under Wine.
+if [ "${BREZZET_SKIP_WINDOWS:-0}" != 1 ]; then
+  tools/test-windows.sh
+fi
+
 # The debug build again under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"

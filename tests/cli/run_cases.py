@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs the built programs on black-box cases and compares exact bytes.
 
-Usage: run_cases.py CASEFILE PROGRAM_DIR [FAKETIME]
+Usage: run_cases.py [--windows] [--live-clock] [--emulator=CMD] CASEFILE PROGRAM_DIR [FAKETIME]
 
 The case file is Python: it defines CASES, a list of dicts with
   name      a short label
@@ -12,18 +12,86 @@ The case file is Python: it defines CASES, a list of dicts with
   files     {name: bytes} placed beside a private copy of the program (optional)
   expect_files  {name: bytes} that must exist beside it afterwards (optional)
   absent_files  names that must not exist beside it afterwards (optional)
+  stdout_windows  the expected bytes of the Windows build where they differ
+            by design (optional; used with --windows)
+  stdout_live  a function of a Clock giving the expected bytes, for stamps
+            that the piece substitution below cannot follow (optional; used
+            with --live-clock)
 The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime.
+
+--emulator=CMD runs each program through CMD (a ';'-separated command, such
+as the Wine wrapper of the cross build); faketime, when given, runs the
+emulator (its Wine prefix must exist already: creating one under a fixed
+clock stalls). --windows selects the stdout_windows bytes. --live-clock is
+for programs whose clock faketime cannot reach: the fixed stamp pieces in the
+expected bytes (the forms of 2024-01-15 and 10:30:05) are replaced by the
+same forms of the real clock, read just before and just after the run; any second between the
+two readings is accepted, for the date and for the time separately, since the
+program reads its clock once for each.
 """
+import collections
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 FIXED_TIME = "2024-01-15 10:30:05"
 
+Clock = collections.namedtuple("Clock", "year month day hour minute second")
 
-def run_case(case, program_dir, faketime):
+# The forms of the fixed date and time that the cases' stamps show, and how
+# each is written for another clock. Longer forms come first.
+DATE_PIECES = [
+    (b"2024-01-15", lambda c: b"%04d-%02d-%02d" % (c.year, c.month, c.day)),
+    (b"2024/1/15", lambda c: b"%d/%d/%d" % (c.year, c.month, c.day)),
+    (b"20240115", lambda c: b"%04d%02d%02d" % (c.year, c.month, c.day)),
+    (b"7e8", lambda c: b"%x" % c.year),
+    (b"2024", lambda c: b"%d" % c.year),
+]
+TIME_PIECES = [
+    (b"10:30:05", lambda c: b"%02d:%02d:%02d" % (c.hour, c.minute, c.second)),
+    (b"103005", lambda c: b"%02d%02d%02d" % (c.hour, c.minute, c.second)),
+    (b"30:05", lambda c: b"%02d:%02d" % (c.minute, c.second)),
+]
+PIECE_PATTERN = re.compile(b"|".join(re.escape(p) for p, _ in DATE_PIECES + TIME_PIECES))
+
+
+def restamp(expected, clock):
+    """The expected bytes with the fixed stamp pieces written for the clock."""
+    forms = dict(DATE_PIECES + TIME_PIECES)
+    return PIECE_PATTERN.sub(lambda m: forms[m.group(0)](clock), expected)
+
+
+def clock_readings(before, after, tz):
+    """The local clocks of every second from before to after, in the zone tz."""
+    saved = os.environ.get("TZ")
+    os.environ["TZ"] = tz
+    time.tzset()
+    try:
+        return [Clock(*time.localtime(t)[:6]) for t in range(int(before), int(after) + 1)]
+    finally:
+        if saved is None:
+            del os.environ["TZ"]
+        else:
+            os.environ["TZ"] = saved
+        time.tzset()
+
+
+def live_expectations(case, expected, readings):
+    """Every stamp the run may show: date and time each from any reading."""
+    results = []
+    for d in readings:
+        for t in readings:
+            clock = Clock(d.year, d.month, d.day, t.hour, t.minute, t.second)
+            results.append(case["stdout_live"](clock) if "stdout_live" in case
+                           else restamp(expected, clock))
+    return results
+
+
+def run_case(case, program_dir, faketime, options):
     program = case.get("program", "brezzet")
     with tempfile.TemporaryDirectory() as folder:
         exe = os.path.join(folder, os.path.basename(program_path(program_dir, program)))
@@ -36,16 +104,35 @@ def run_case(case, program_dir, faketime):
                 with open(path, "wb") as f:
                     f.write(data)
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": "UTC", "LANG": "C.UTF-8"}
+        if options.emulator:
+            for name in ("HOME", "WINEPREFIX"):
+                if name in os.environ:
+                    env[name] = os.environ[name]
+            # Wine times its waits by the monotonic clock: only the wall
+            # clock is fixed.
+            env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
         env.update(case.get("env", {}))
         args = [a if isinstance(a, bytes) else a.encode() for a in case.get("args", [])]
-        cmd = [faketime, "-f", FIXED_TIME, exe] + args if faketime else [exe] + args
+        cmd = options.emulator + [exe] + args
+        if faketime:
+            cmd = [faketime, "-f", FIXED_TIME] + cmd
+        before = time.time()
         proc = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               stdin=subprocess.DEVNULL, timeout=60)
+        after = time.time()
         problems = []
         if proc.returncode != case.get("exit", 0):
             problems.append("exit code %d, expected %d" % (proc.returncode, case.get("exit", 0)))
-        if "stdout" in case and proc.stdout != case["stdout"]:
-            problems.append("stdout %r\n   expected %r" % (proc.stdout, case["stdout"]))
+        expected = case.get("stdout")
+        if options.windows and "stdout_windows" in case:
+            expected = case["stdout_windows"]
+        if expected is not None:
+            accepted = [expected]
+            if options.live_clock:
+                readings = clock_readings(before, after, env["TZ"])
+                accepted = live_expectations(case, expected, readings)
+            if proc.stdout not in accepted:
+                problems.append("stdout %r\n   expected %r" % (proc.stdout, accepted[0]))
         for name, data in case.get("expect_files", {}).items():
             path = os.path.join(folder, name)
             if not os.path.exists(path):
@@ -78,15 +165,33 @@ def program_path(program_dir, program):
     raise FileNotFoundError(os.path.join(program_dir, program))
 
 
+class Options:
+    def __init__(self):
+        self.windows = False
+        self.live_clock = False
+        self.emulator = []
+
+
 def main():
-    case_file, program_dir = sys.argv[1], sys.argv[2]
-    faketime = sys.argv[3] if len(sys.argv) > 3 else None
-    scope = {}
+    options = Options()
+    positional = []
+    for arg in sys.argv[1:]:
+        if arg == "--windows":
+            options.windows = True
+        elif arg == "--live-clock":
+            options.live_clock = True
+        elif arg.startswith("--emulator="):
+            options.emulator = [part for part in arg[len("--emulator="):].split(";") if part]
+        else:
+            positional.append(arg)
+    case_file, program_dir = positional[0], positional[1]
+    faketime = positional[2] if len(positional) > 2 else None
+    scope = {"Clock": Clock}
     with open(case_file, encoding="utf-8") as f:
         exec(compile(f.read(), case_file, "exec"), scope)
     failed = 0
     for case in scope["CASES"]:
-        problems = run_case(case, program_dir, faketime)
+        problems = run_case(case, program_dir, faketime, options)
         if problems:
             failed += 1
             print("FAIL %s\n  %s" % (case["name"], "\n  ".join(problems)))

@@ -1,4 +1,12 @@
 # Black-box cases of the stamp command at 2024-01-15 10:30:05, and the greeting.
+# stdout_live gives the stamp for another clock where it is not made of the
+# plain date and time forms (for runs checked against the live clock).
+
+
+def centred(text, width):
+    left = (width - len(text)) // 2
+    return b" " * left + text + b" " * (width - len(text) - left)
+
 USAGE = (b"Usage:\r\nbrezzet\r\n-help this screen\r\n-date:%02d-%02d-%02d where format=yyyymmdd\r\n"
          b"-time(same as above)\r\n-decor:string must be inbetween,used as decor string between "
          b"date/time,eg --\r\n\r\nEx: brezzet -date:%02d%02d%02d -decor:-- -time:%d:%d:%d\r\n"
@@ -26,13 +34,15 @@ CASES = [
          stdout=b"Unknown option -d\r\n-1030052024"),
     dict(name="decoration is not a format", args=["-decor:%d%%"], stdout=b"20240115%d%%103005"),
     dict(name="order follows the list", args=["-time:%d", "-decor:|", "-date:%3:d"],
-         stdout=b"15|10"),
+         stdout=b"15|10", stdout_live=lambda c: b"%d|%d" % (c.day, c.hour)),
     dict(name="positions", args=["-time:%2:02d:%3:02d"], stdout=b"20240115-30:05"),
     dict(name="hex, zero-filled precision, float",
          args=["-date:%1:x %1:08.5d %1:.2f", "-decor:", "-time:"], stdout=b"7e8    02024 2024.00"),
     dict(name="padding", args=["-date:[%6<d|%6>d|%6=d]", "-decor:", "-time:"],
-         stdout=b"[2024  |     1|  15  ]"),
-    dict(name="star width", args=["-date:%2:*d|", "-decor:", "-time:"], stdout=b"15|"),
+         stdout=b"[2024  |     1|  15  ]",
+         stdout_live=lambda c: b"[%-6d|%6d|%s]" % (c.year, c.month, centred(b"%d" % c.day, 6))),
+    dict(name="star width", args=["-date:%2:*d|", "-decor:", "-time:"], stdout=b"15|",
+         stdout_live=lambda c: b"%*d|" % (c.month, c.day)),
     dict(name="invalid position", args=["-date:%4$d", "-decor:", "-time:"],
          stdout=b"<invalid pos=3>"),
     dict(name="invalid padding", args=["-date:%1001<d", "-decor:", "-time:"],
@@ -42,8 +52,11 @@ CASES = [
     dict(name="carriage return dropped", args=["-decor:a\rb"], stdout=b"20240115ab103005"),
     dict(name="UTF-8 decoration", args=["-decor:\u00e9\u20ac"],
          stdout=b"20240115\xc3\xa9\xe2\x82\xac103005"),
+    # Windows hands programs their arguments as UTF-16 text: Wine turns each
+    # byte that is not UTF-8 into U+FFFD on the way.
     dict(name="bytes that are not UTF-8 pass through", args=[b"-decor:\xff\xc3("],
-         stdout=b"20240115\xff\xc3(103005"),
+         stdout=b"20240115\xff\xc3(103005",
+         stdout_windows=b"20240115\xef\xbf\xbd\xef\xbf\xbd(103005"),
     dict(name="huge width is returned whole", args=["-date:%3000d", "-decor:", "-time:"],
          stdout=b" " * 2996 + b"2024"),
     dict(name="width the library refuses", args=["-date:%2147483648d|", "-decor:", "-time:"],

@@ -1,7 +1,9 @@
 // Language profiles, the locale table, the collation pairs and the locale
 // texts of the platform layer.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <locale.h>
+#endif
 
 #include "lang/collation.h"
 #include "lang/locale_table.h"
@@ -23,12 +25,19 @@ constexpr int kWindows1252 = 22;
 constexpr int kIso8859_2 = 2;
 
 // True when the C library can open the locale, so its own texts are used.
+// Windows carries the locale data of every locale itself.
+#ifdef _WIN32
+bool Installed(const char*) {
+    return true;
+}
+#else
 bool Installed(const char* name) {
     locale_t handle = newlocale(LC_ALL_MASK, name, locale_t(nullptr));
     if (!handle) return false;
     freelocale(handle);
     return true;
 }
+#endif
 
 TEST(LanguageProfile, EnUsRecord) {
     const lang::LanguageProfile& p = lang::LanguageProfileOf(lang::kEnUs);
@@ -224,10 +233,14 @@ TEST(LocaleText, EnUsItems) {
 }
 
 TEST(LocaleText, UnknownLcidOrItemIsEmpty) {
+    EXPECT_EQ(platform::LocaleText(0x0409, 0x50), u""); // LOCALE_SPOSITIVESIGN: empty for en-US
+    EXPECT_EQ(platform::LocaleText(0x7FFF, 14), u"");   // no such locale
+#ifndef _WIN32
+    // Windows serves every item (0x1001 is the English language name) and
+    // reads LCID 0 as the user's default locale.
     EXPECT_EQ(platform::LocaleText(0x0409, 0x1001), u""); // an item not served
-    EXPECT_EQ(platform::LocaleText(0x0409, 0x50), u"");
-    EXPECT_EQ(platform::LocaleText(0x7FFF, 14), u""); // no such locale
     EXPECT_EQ(platform::LocaleText(0, 0x38), u"");
+#endif
 }
 
 TEST(LocaleText, InstalledGermanLocale) {
@@ -245,8 +258,16 @@ TEST(LocaleText, InstalledGermanLocale) {
 
 TEST(LocaleText, InstalledRussianLocaleGivesStandAloneMonths) {
     if (!Installed("ru_RU.UTF-8")) GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+#ifdef _WIN32
+    // The case of the first letter is the system's locale data's own choice.
+    std::u16string month = platform::LocaleText(0x0419, 0x38);
+    std::u16string day = platform::LocaleText(0x0419, 0x2A);
+    EXPECT_TRUE(month == u"Январь" || month == u"январь");
+    EXPECT_TRUE(day == u"Понедельник" || day == u"понедельник");
+#else
     EXPECT_EQ(platform::LocaleText(0x0419, 0x38), u"Январь");
     EXPECT_EQ(platform::LocaleText(0x0419, 0x2A), u"Понедельник");
+#endif
 }
 
 TEST(LocaleText, MissingLocaleHasNoTexts) {

@@ -21,13 +21,17 @@ TEST(WideToCodePage, ConvertsThroughTheCodePageTables) {
         {1252, u"é", "\xE9"},
         {850, u"é", "\x82"},
         {65001, u"é", "\xC3\xA9"},
-        {0, u"é", "\xC3\xA9"},
+        {0, u"é", "\xC3\xA9"}, // the ANSI code page: UTF-8 (on Windows by the manifest)
         {1252, u"€ 5", "\x80 5"},
         {437, u"abc", "abc"},
         {866, u"январь", "\xEF\xAD\xA2\xA0\xE0\xEC"},
         {1250, u"květen", "kv\xECten"},
         {28592, u"květen", "kv\xECten"},
+#ifdef _WIN32
+        {1252, u"Ω", "O"}, // the system's best-fit character
+#else
         {1252, u"Ω", "?"},
+#endif
         {28591, u"a€b", "a?b"},
         {1252, std::u16string(1, u'\0'), std::string(1, '\0')},
     };

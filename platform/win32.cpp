@@ -1,0 +1,177 @@
+// Windows side of the platform layer: kernel32 behind every function of
+// platform.h. Paths are UTF-8 inside the program and UTF-16 at the file APIs.
+#define WIN32_LEAN_AND_MEAN
+#define NOMINMAX
+#include <windows.h>
+
+#include <cstring>
+
+#include "platform/platform.h"
+#include "text/utf.h"
+
+namespace platform {
+
+namespace {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "UTF-16 wchar_t expected");
+
+const wchar_t* Wide(const std::u16string& s) {
+    return reinterpret_cast<const wchar_t*>(s.c_str());
+}
+
+std::u16string WidePath(const std::string& utf8) {
+    return text::Utf8ToWide(utf8);
+}
+
+std::string Utf8Path(const wchar_t* wide, std::size_t length) {
+    return text::WideToUtf8(std::u16string_view(reinterpret_cast<const char16_t*>(wide), length));
+}
+
+// Closes a file or search handle when the scope ends.
+class HandleGuard {
+  public:
+    explicit HandleGuard(HANDLE h, BOOL (*close)(HANDLE)) : handle_(h), close_(close) {}
+    HandleGuard(const HandleGuard&) = delete;
+    HandleGuard& operator=(const HandleGuard&) = delete;
+    ~HandleGuard() { Release(); }
+    bool Release() {
+        HANDLE h = handle_;
+        handle_ = INVALID_HANDLE_VALUE;
+        return h == INVALID_HANDLE_VALUE || close_(h);
+    }
+
+  private:
+    HANDLE handle_;
+    BOOL (*close_)(HANDLE);
+};
+
+// The largest piece handed to one ReadFile or WriteFile call.
+constexpr std::size_t kMaxPiece = 1u << 30;
+
+// At most this many characters are asked for in one locale read.
+constexpr int kLocaleRoom = 1000;
+
+} // namespace
+
+ClockReading ReadLocalClock() {
+    SYSTEMTIME t{};
+    GetLocalTime(&t);
+    return ClockReading{t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
+std::u16string ReadEnvironmentBlock() {
+    std::u16string block;
+    wchar_t* start = GetEnvironmentStringsW();
+    if (!start) return std::u16string(1, u'\0');
+    // Entries end at their zero unit; the block ends at an empty entry.
+    const wchar_t* p = start;
+    while (*p)
+        p += std::wcslen(p) + 1;
+    block.assign(reinterpret_cast<const char16_t*>(start), std::size_t(p - start) + 1);
+    FreeEnvironmentStringsW(start);
+    return block;
+}
+
+void WriteStandardOutput(const char* bytes, std::size_t count) {
+    static const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    while (count) {
+        DWORD piece = DWORD(count < kMaxPiece ? count : kMaxPiece);
+        DWORD written = 0;
+        WriteFile(output, bytes, piece, &written, nullptr); // failures are not reported
+        bytes += piece;
+        count -= piece;
+    }
+}
+
+unsigned ConsoleOutputCodePage() {
+    return GetConsoleOutputCP();
+}
+
+int WideToCodePage(unsigned codePage, const char16_t* text, int length, char* out, int room) {
+    return WideCharToMultiByte(codePage, 0, reinterpret_cast<const wchar_t*>(text), length, out,
+                               room, nullptr, nullptr);
+}
+
+std::string ExecutableFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        DWORD n = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (n == 0) return ".\\";
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2); // the name was cut: try a larger buffer
+    }
+    std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? ".\\" : Utf8Path(path.data(), slash + 1);
+}
+
+std::vector<std::string> FindFilesWithSuffix(const std::string& folder, const char* suffix) {
+    std::vector<std::string> found;
+    std::u16string pattern = WidePath(folder + "*" + suffix);
+    WIN32_FIND_DATAW entry{};
+    HANDLE search = FindFirstFileW(Wide(pattern), &entry);
+    if (search == INVALID_HANDLE_VALUE) return found;
+    HandleGuard guard(search, FindClose);
+    do {
+        if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        found.push_back(folder + Utf8Path(entry.cFileName, std::wcslen(entry.cFileName)));
+    } while (FindNextFileW(search, &entry));
+    return found;
+}
+
+bool ReadWholeFile(const std::string& path, std::string& out) {
+    out.clear();
+    HANDLE file = CreateFileW(Wide(WidePath(path)), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    HandleGuard guard(file, CloseHandle);
+    if (GetFileType(file) != FILE_TYPE_DISK) return false;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0) out.reserve(std::size_t(size.QuadPart));
+    char buf[65536];
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(file, buf, sizeof buf, &n, nullptr)) {
+            out.clear();
+            return false;
+        }
+        if (n == 0) break;
+        out.append(buf, n);
+    }
+    return true;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+    HANDLE file = CreateFileW(Wide(WidePath(path)), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    HandleGuard guard(file, CloseHandle);
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left) {
+        DWORD piece = DWORD(left < kMaxPiece ? left : kMaxPiece);
+        DWORD written = 0;
+        if (!WriteFile(file, p, piece, &written, nullptr) || written == 0) return false;
+        p += written;
+        left -= written;
+    }
+    return guard.Release();
+}
+
+std::u16string LocaleText(unsigned lcid, unsigned item) {
+    wchar_t wide[kLocaleRoom];
+    int n = GetLocaleInfoW(lcid, item, wide, kLocaleRoom);
+    if (n > 0) return std::u16string(reinterpret_cast<const char16_t*>(wide), std::size_t(n - 1));
+    // The 8-bit form, asked for in the ANSI code page and widened from it.
+    char narrow[kLocaleRoom];
+    n = GetLocaleInfoA(lcid, item | LOCALE_USE_CP_ACP, narrow, kLocaleRoom);
+    if (n <= 1) return std::u16string();
+    int units = MultiByteToWideChar(CP_ACP, 0, narrow, n - 1, wide, kLocaleRoom);
+    return std::u16string(reinterpret_cast<const char16_t*>(wide),
+                          std::size_t(units > 0 ? units : 0));
+}
+
+} // namespace platform
