@@ -1,13 +1,14 @@
 // Translation files: arbitrary bytes through the reader. Then the languages
-// the input names (and DE-DE) are written out, the output is read back, and
-// a second write must give the same bytes: what the writer writes, the
-// reader reads back to the same texts, whatever the tables now hold.
+// the input names (and DE-DE) are written out and read back, and written
+// again: what the writer writes, the reader reads back to the same texts,
+// whatever the tables now hold (see below for sections in an 8-bit set).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <vector>
 
 #include "lang/language.h"
 #include "lang/translation_files.h"
+#include "text/charset.h"
 
 namespace {
 
@@ -31,11 +32,19 @@ std::vector<lang::LanguageCode> NamedLanguages(std::string_view text) {
     return codes;
 }
 
-String WriteAll(const std::vector<lang::LanguageCode>& codes) {
-    String out;
+// One section per code, the first with the last code as comment language.
+std::vector<String> WriteEach(const std::vector<lang::LanguageCode>& codes) {
+    std::vector<String> sections(codes.size());
     for (std::size_t i = 0; i < codes.size(); ++i)
-        lang::WriteLanguageFile(out, codes[i], i == 0 ? codes.back() : 0);
-    return out;
+        lang::WriteLanguageFile(sections[i], codes[i], i == 0 ? codes.back() : 0);
+    return sections;
+}
+
+bool LoadAll(const std::vector<String>& sections) {
+    bool read = true;
+    for (const String& section : sections)
+        read &= lang::LoadLanguageText(section);
+    return read;
 }
 
 } // namespace
@@ -50,14 +59,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     lang::LoadLanguageText(text);
 
     std::vector<lang::LanguageCode> codes = NamedLanguages(text);
-    String first = WriteAll(codes);
+    std::vector<String> first = WriteEach(codes);
     // Every kept text lives until the process ends, so the same tables are
     // read back only once: the fuzzer's memory stays bounded.
-    static String lastChecked;
+    static std::vector<String> lastChecked;
     if (first == lastChecked) return 0;
-    if (!lang::LoadLanguageText(first)) __builtin_trap();
-    String second = WriteAll(codes);
-    if (second != first) __builtin_trap();
+    if (!LoadAll(first)) __builtin_trap();
+    std::vector<String> second = WriteEach(codes);
+    // A UTF-8 section comes back byte for byte. A section in an 8-bit set is
+    // exact once its texts are in the set: a character the set lacks was
+    // written as 0x1F, and a stray byte that is no UTF-8 was written as
+    // itself and reads back as the set's character for it (0x1F where the
+    // set has none); from then on the section stays the same.
+    auto utf8 = [](lang::LanguageCode code) { return lang::LanguageCharset(code) == text::kUtf8; };
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        bool commentUtf8 = i != 0 || utf8(codes.back()); // the first has comment lines
+        if (utf8(codes[i]) && commentUtf8 && second[i] != first[i]) __builtin_trap();
+    }
+    if (!LoadAll(second)) __builtin_trap();
+    if (WriteEach(codes) != second) __builtin_trap();
     lastChecked = std::move(first);
     return 0;
 }
