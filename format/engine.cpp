@@ -118,7 +118,9 @@ String FormatValues(int language, const char* format, const Value* const* args, 
                     const Value& a = *args[index];
                     v = a.IfInt() ? *a.IfInt() : a.ReadInt();
                 }
-                ++index;
+                // 32-bit like the pending number it may come from: "%2147483648:*"
+                // puts the index at 2147483647, and one more must wrap, not overflow.
+                index = int(std::uint32_t(index) + 1u);
                 char n = *s;
                 if (n == '$' || n == ':' || n == '<' || n == '>' || n == '=')
                     pending = std::uint32_t(v);

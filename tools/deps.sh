@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Usage: tools/deps.sh build|test|package|windows
+# Usage: tools/deps.sh build|test|package|windows|fuzz
 set -euo pipefail
 
 case "${1:-build}" in
@@ -8,7 +8,8 @@ case "${1:-build}" in
   test) packages=(cmake ninja-build g++ libgtest-dev libgmock-dev faketime python3 python3-babel) ;;
   package) packages=(cmake ninja-build g++ dpkg-dev file) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev) ;;
-  *) echo "usage: $0 build|test|package|windows" >&2; exit 2 ;;
+  fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
+  *) echo "usage: $0 build|test|package|windows|fuzz" >&2; exit 2 ;;
 esac
 
 missing=()

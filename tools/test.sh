@@ -22,3 +22,12 @@ tools/package-test.sh
 if [ "${BREZZET_SKIP_WINDOWS:-0}" != 1 ]; then
   tools/test-windows.sh
 fi
+
+# The debug build again under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+# Each fuzz target for a short while (fuzz/README.md has the long campaigns).
+tools/deps.sh fuzz
+fuzz/run.sh 15

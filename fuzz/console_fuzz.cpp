@@ -1,0 +1,123 @@
+// Console stream: arbitrary chunks through PutByte, PutBlock and PutText into
+// a sink under code page 65001. What arrives must be the input with "\n" made
+// CR LF and "\r" dropped, where every well-formed UTF-8 character comes out as
+// it went in except a three-byte surrogate (ED A0..BF xx), which the trip
+// through UTF-16 turns into U+FFFD (EF BF BD); a byte that cannot belong to a
+// well-formed character passes unchanged; only an unfinished character at the
+// very end is held back (and dropped with the stream).
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstring>
+
+#include "frame/console.h"
+
+namespace {
+
+String& Written() {
+    static String bytes;
+    return bytes;
+}
+
+void SinkWrite(const char* bytes, std::size_t count) {
+    Written().append(bytes, count);
+}
+unsigned Utf8CodePage() {
+    return 65001;
+}
+
+bool IsTail(unsigned char b) {
+    return b >= 0x80 && b <= 0xBF;
+}
+
+// Length of the well-formed character at s[i..n), 0 if none; written out
+// from the encoding's rules, independently of the stream's own checks.
+std::size_t CharacterLength(const unsigned char* s, std::size_t i, std::size_t n) {
+    unsigned b = s[i];
+    std::size_t len = b < 0x80 ? 1 : b < 0xC2 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 0;
+    if (len == 0 || i + len > n) return 0;
+    for (std::size_t k = 1; k < len; ++k)
+        if (!IsTail(s[i + k])) return 0;
+    if (b == 0xE0 && s[i + 1] < 0xA0) return 0; // overlong
+    if (b == 0xF0 && s[i + 1] < 0x90) return 0; // overlong
+    if (b == 0xF4 && s[i + 1] > 0x8F) return 0; // beyond U+10FFFF
+    return len;
+}
+
+// True when s[i..n) is the start of a character that more bytes would finish.
+bool IsUnfinished(const unsigned char* s, std::size_t i, std::size_t n) {
+    unsigned b = s[i];
+    std::size_t len = b < 0xC2 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 0;
+    if (len == 0 || n - i >= len) return false;
+    for (std::size_t k = i + 1; k < n; ++k)
+        if (!IsTail(s[k])) return false;
+    if (n - i >= 2) {
+        if (b == 0xE0 && s[i + 1] < 0xA0) return false;
+        if (b == 0xF0 && s[i + 1] < 0x90) return false;
+        if (b == 0xF4 && s[i + 1] > 0x8F) return false;
+    }
+    return true;
+}
+
+String Expected(const String& input) {
+    String t;
+    for (char c : input) {
+        if (c == '\n')
+            t += "\r\n";
+        else if (c != '\r')
+            t += c;
+    }
+    auto s = reinterpret_cast<const unsigned char*>(t.data());
+    std::size_t n = t.size();
+    String out;
+    for (std::size_t i = 0; i < n;) {
+        std::size_t len = CharacterLength(s, i, n);
+        if (len == 3 && s[i] == 0xED && s[i + 1] >= 0xA0) {
+            out += "\xEF\xBF\xBD";
+        } else if (len) {
+            out.append(t, i, len);
+        } else if (IsUnfinished(s, i, n)) {
+            break;
+        } else {
+            out += t[i];
+            len = 1;
+        }
+        i += len;
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    Written().clear();
+    String input;
+    {
+        frame::CoutStream stream(frame::ConsoleSink{SinkWrite, Utf8CodePage});
+        frame::Stream& out = stream;
+        while (in.remaining_bytes()) {
+            int op = in.ConsumeIntegralInRange(0, 3);
+            String chunk = in.ConsumeRandomLengthString(32);
+            switch (op) {
+            case 0:
+                for (char c : chunk)
+                    out.PutByte(static_cast<unsigned char>(c));
+                input += chunk;
+                break;
+            case 1:
+                out.PutBlock(chunk.data(), chunk.size());
+                input += chunk;
+                break;
+            case 2:
+                out.PutString(chunk);
+                input += chunk;
+                break;
+            default:
+                out.PutText(chunk.c_str()); // up to the first zero byte
+                input += chunk.c_str();
+            }
+        }
+    }
+    if (Written() != Expected(input)) __builtin_trap();
+    return 0;
+}

@@ -1,0 +1,196 @@
+// Format engine: a format text and a list of Values decoded from the input
+// (every type, Nulls, extremes, NaN, empty and long strings, lone surrogates,
+// dates and times with odd fields) through FormatValues. ValueTypeError is
+// the one exception a caller may see; anything else is a finding.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "format/format.h"
+#include "lang/language.h"
+
+namespace {
+
+using format::Value;
+
+// Inputs that legitimately ask for huge output (a width, precision or digit
+// count in the hundred thousands, directly or through "*") are skipped: the
+// text they ask for is long by design, not by fault.
+constexpr long kMaxNumber = 100000;
+constexpr long kMaxNumberSum = 1000000;
+
+// A "*" not followed by a marker writes its argument's digits into the format
+// text, where they join the digits around it ("%*1*s" with 99999 and 99999
+// asks for a width of 99999199999). Such a "*" counts as one digit here, and
+// then only arguments of one digit are let through.
+bool AppendsDigits(const std::string& format, std::size_t i) {
+    return format[i] == '*' &&
+           (i + 1 >= format.size() || format[i + 1] == 0 || !std::strchr("$:<>=", format[i + 1]));
+}
+
+bool AsksForHugeOutput(const std::string& format, const std::vector<Value>& args) {
+    long sum = 0;
+    bool starDigits = false;
+    for (std::size_t i = 0; i < format.size();) {
+        auto isDigit = [&](std::size_t k) {
+            return (format[k] >= '0' && format[k] <= '9') || AppendsDigits(format, k);
+        };
+        if (!isDigit(i)) {
+            ++i;
+            continue;
+        }
+        long n = 0;
+        for (; i < format.size() && isDigit(i); ++i) {
+            starDigits |= format[i] == '*';
+            if ((n = n * 10 + (format[i] == '*' ? 9 : format[i] - '0')) > kMaxNumber) return true;
+        }
+        if ((sum += n) > kMaxNumberSum) return true;
+    }
+    if (starDigits) {
+        for (const Value& v : args) {
+            int n;
+            try {
+                n = v.ReadInt();
+            } catch (const format::ValueTypeError&) {
+                continue;
+            }
+            if (n != format::kIntNull && (n > 9 || n < -9)) return true;
+        }
+    }
+    return false;
+}
+
+double PickDouble(FuzzedDataProvider& in) {
+    static const double kEdges[] = {0.0,
+                                    -0.0,
+                                    std::numeric_limits<double>::quiet_NaN(),
+                                    -std::numeric_limits<double>::quiet_NaN(),
+                                    std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::denorm_min(),
+                                    std::numeric_limits<double>::min(),
+                                    std::numeric_limits<double>::max(),
+                                    -std::numeric_limits<double>::max(),
+                                    -1e308,
+                                    -1e307,
+                                    1e15,
+                                    1e-15,
+                                    0.5,
+                                    -2.5,
+                                    9.999999999999999e22,
+                                    2147483648.0,
+                                    -9223372036854775808.0};
+    if (in.ConsumeBool()) return kEdges[in.ConsumeIntegralInRange<std::size_t>(0, 18)];
+    std::uint64_t bits = in.ConsumeIntegral<std::uint64_t>();
+    double d;
+    std::memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+String PickString(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+    case 0: return String();
+    case 1: return in.ConsumeRandomLengthString(64);
+    default: { // a long text: a short piece repeated
+        String piece = in.ConsumeRandomLengthString(8);
+        String out;
+        for (int n = in.ConsumeIntegralInRange(0, 600); n > 0; --n)
+            out += piece;
+        return out;
+    }
+    }
+}
+
+WString PickWString(FuzzedDataProvider& in) {
+    WString out;
+    for (int n = in.ConsumeIntegralInRange(0, 24); n > 0; --n) {
+        switch (in.ConsumeIntegralInRange(0, 3)) {
+        case 0: out += char16_t(in.ConsumeIntegralInRange(0xD800, 0xDFFF)); break; // surrogates
+        case 1: out += char16_t(in.ConsumeIntegralInRange(0xEE00, 0xEEFF)); break; // byte units
+        case 2: out += char16_t(in.ConsumeIntegralInRange(0x20, 0x7E)); break;
+        default: out += in.ConsumeIntegral<char16_t>();
+        }
+    }
+    return out;
+}
+
+format::Date PickDate(FuzzedDataProvider& in) {
+    format::Date d;
+    d.day = in.ConsumeIntegral<std::uint8_t>();
+    d.month = in.ConsumeIntegral<std::uint8_t>();
+    d.year = in.ConsumeBool() ? in.ConsumeIntegral<std::int16_t>()
+                              : std::int16_t(in.ConsumeIntegralInRange(1900, 2100));
+    return d;
+}
+
+Value PickValue(FuzzedDataProvider& in) {
+    switch (in.ConsumeIntegralInRange(0, 9)) {
+    case 0: return Value();
+    case 1: {
+        static constexpr int kEdges[] = {format::kIntNull, INT32_MAX, -1, 0, 1, 12, 13, 3999};
+        return in.ConsumeBool() ? Value(kEdges[in.ConsumeIntegralInRange(0, 7)])
+                                : Value(in.ConsumeIntegral<int>());
+    }
+    case 2: return Value(PickDouble(in));
+    case 3: return Value(PickString(in));
+    case 4: return Value(PickDate(in));
+    case 5: {
+        format::Time t;
+        static_cast<format::Date&>(t) = PickDate(in);
+        t.hour = in.ConsumeIntegral<std::uint8_t>();
+        t.minute = in.ConsumeIntegral<std::uint8_t>();
+        t.second = in.ConsumeIntegral<std::uint8_t>();
+        return Value(t);
+    }
+    case 6: return Value::Error(in.ConsumeRandomLengthString(16));
+    case 7: return Value(PickWString(in));
+    case 8: {
+        static constexpr std::int64_t kEdges[] = {format::kInt64Null, INT64_MAX, -1, 4294967301};
+        return in.ConsumeBool() ? Value(kEdges[in.ConsumeIntegralInRange(0, 3)])
+                                : Value(in.ConsumeIntegral<std::int64_t>());
+    }
+    default: return Value(in.ConsumeBool());
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    lang::SelectLanguage(lang::kEnUs); // as the program's start-up does
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    // The current language, or one of the known ones (their profiles and
+    // texts), or a code no table has.
+    static const std::vector<lang::LanguageCode> languages = [] {
+        std::vector<lang::LanguageCode> all = lang::KnownLanguages();
+        all.push_back(0);
+        all.push_back(lang::ParseLanguageCode("EN-GB"));
+        all.push_back(lang::ParseLanguageCode("DE-DE windows-1252"));
+        all.push_back(lang::ParseLanguageCode("XX-YY"));
+        return all;
+    }();
+    lang::LanguageCode language =
+        languages[in.ConsumeIntegralInRange<std::size_t>(0, languages.size() - 1)];
+    std::vector<Value> args;
+    for (int n = in.ConsumeIntegralInRange(0, 6); n > 0; --n)
+        args.push_back(PickValue(in));
+    std::string format = in.ConsumeRemainingBytesAsString();
+    if (AsksForHugeOutput(format, args)) return 0;
+
+    std::vector<const Value*> refs;
+    for (const Value& v : args)
+        refs.push_back(&v);
+    try {
+        String out = format::FormatValues(language, format.c_str(), refs.data(), int(refs.size()));
+        // A format text without directives is copied as it is.
+        if (std::strchr(format.c_str(), '%') == nullptr && out != format.c_str()) __builtin_trap();
+    } catch (const format::ValueTypeError&) {
+    }
+    return 0;
+}
