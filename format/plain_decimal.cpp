@@ -55,15 +55,12 @@ bool AppendPlainDecimal(String& out, std::string_view formatText, int v) {
     std::size_t length = std::size_t(end - p) + (sign ? 1 : 0);
     std::size_t fill = width > length ? width - length : 0;
 
-    if (!left && fill <= std::size_t(p - small) - 1) {
+    if (!left && fill + 1 <= std::size_t(p - small)) {
         // The usual case ("%02d", "%4d"): the whole field fits in the buffer
         // and goes out with one append.
-        // Eight pad bytes are stored at once; fill is at most 21 here.
-        const char* pads = zero ? "00000000" : "        ";
         if (!zero && sign) *--p = sign;
-        for (std::size_t k = 0; k < fill; k += 8)
-            std::memcpy(p - k - 8, pads, 8);
         p -= fill;
+        std::memset(p, zero ? '0' : ' ', fill);
         if (zero && sign) *--p = sign;
         out.append(p, std::size_t(end - p));
         return true;
