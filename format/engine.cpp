@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "format/format.h"
+#include "format/printf_formatters.h"
 #include "lang/language.h"
 #include "text/charset.h"
 
@@ -17,6 +18,11 @@ bool IsLetter(char c) {
 
 enum class Padding { kNone, kLeft, kRight, kCentre };
 
+// Appends the characters from begin up to end; an empty run costs nothing.
+void AppendRun(String& out, const char* begin, const char* end) {
+    if (end != begin) out.append(begin, std::size_t(end - begin));
+}
+
 void AppendDecimal(String& out, int v) {
     char buf[16];
     char* p = buf + sizeof buf;
@@ -25,7 +31,7 @@ void AppendDecimal(String& out, int v) {
         *--p = char('0' + u % 10);
     while (u /= 10);
     if (v < 0) *--p = '-';
-    out.append(p, buf + sizeof buf);
+    AppendRun(out, p, buf + sizeof buf);
 }
 
 // Length of a directive's text in the unit the engine pads by: 16-bit
@@ -63,11 +69,15 @@ String FormatValues(int language, const char* format, const Value* const* args, 
     request.language = language;
     int index = 0;
     const char* s = format;
+    // The last key found in the registry, and its handler.
+    std::string_view lastId;
+    int lastType = -1;
+    FormatHandler lastHandler = nullptr;
     for (;;) {
         const char* p = s;
         while (*p && *p != '%')
             ++p;
-        out.append(s, p);
+        AppendRun(out, s, p);
         if (!*p) return out;
         if (p[1] == '%') {
             out += '%';
@@ -87,12 +97,19 @@ String FormatValues(int language, const char* format, const Value* const* args, 
         const char* stretch = s;
         for (;;) {
             char c = *s;
-            if (c == '$' || c == ':') {
+            // Digits and the id's first letter are by far the most common, so
+            // they are tested first; the cases below are disjoint.
+            if (c >= '0' && c <= '9') {
+                pending = pending * 10u + std::uint32_t(c - '0');
+                ++s;
+            } else if (IsLetter(c)) {
+                break;
+            } else if (c == '$' || c == ':') {
                 index = int(pending - 1u);
                 pending = 0;
                 stretch = ++s;
             } else if (c == '*') {
-                formatText.append(stretch, s);
+                AppendRun(formatText, stretch, s);
                 ++s;
                 // A "*" with no argument at the index reads nothing and counts
                 // as the int Null, so it adds no text; the index still moves.
@@ -116,11 +133,11 @@ String FormatValues(int language, const char* format, const Value* const* args, 
                 pending = 0;
                 stretch = ++s;
             } else if (c == '[') {
-                formatText.append(stretch, s);
+                AppendRun(formatText, stretch, s);
                 const char* e = ++s;
                 while (*e && *e != ']')
                     ++e;
-                formatText.append(s, e);
+                AppendRun(formatText, s, e);
                 s = stretch = *e ? e + 1 : e;
                 if (!IsLetter(*s) && *s != '~') break;
             } else if (c == '~') {
@@ -128,17 +145,22 @@ String FormatValues(int language, const char* format, const Value* const* args, 
                 formatText.clear();
                 hasNullText = true;
                 stretch = ++s;
-            } else if (c == '\0' || c == '`' || IsLetter(c)) {
+            } else if (c == '\0' || c == '`') {
                 break;
-            } else if (c >= '0' && c <= '9') {
-                pending = pending * 10u + std::uint32_t(c - '0');
-                ++s;
             } else {
                 pending = 0;
                 ++s;
             }
         }
-        formatText.append(stretch, s);
+        // A format text made of one stretch (the common "02") stays a view
+        // into the format string until a handler needs its own copy.
+        std::string_view text;
+        if (formatText.empty()) {
+            text = std::string_view(stretch, std::size_t(s - stretch));
+        } else {
+            AppendRun(formatText, stretch, s);
+            text = formatText;
+        }
         const char* id = s;
         while (IsLetter(*s))
             ++s;
@@ -159,11 +181,32 @@ String FormatValues(int language, const char* format, const Value* const* args, 
             int type = arg.TypeNumber();
             for (;;) {
                 std::string_view key(id, std::size_t(s - id));
-                FormatHandler handler = FindFormatHandler(key, type);
-                if (!handler) handler = FindFormatHandler(key, kAnyValueType);
+                FormatHandler handler;
+                if (type == lastType && key == lastId) {
+                    handler = lastHandler; // "%02d%02d%02d": one lookup serves all three
+                } else {
+                    handler = FindFormatHandler(key, type);
+                    if (!handler) handler = FindFormatHandler(key, kAnyValueType);
+                    if (handler) {
+                        // A key once found keeps its handler (first registration wins).
+                        lastId = key;
+                        lastType = type;
+                        lastHandler = handler;
+                    }
+                }
+                if (handler == IntegerFormatter && padding == Padding::kNone && arg.IfInt() &&
+                    AppendPlainInteger(out, text, key, *arg.IfInt())) {
+                    // Written straight into the output, byte for byte what
+                    // the handler would return.
+                    handler = nullptr;
+                    break;
+                }
                 if (handler) {
                     request.value = arg;
-                    request.formatText = std::move(formatText);
+                    if (formatText.empty())
+                        request.formatText.assign(text);
+                    else
+                        request.formatText = std::move(formatText);
                     request.id.assign(key);
                     result = handler(request);
                     break;
@@ -178,7 +221,7 @@ String FormatValues(int language, const char* format, const Value* const* args, 
             }
         }
         ApplyPadding(result, padding, width);
-        out += result;
+        if (!result.empty()) out += result;
         if (*s == '`') ++s;
     }
 }

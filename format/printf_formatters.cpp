@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "format/integer_text.h"
+#include "format/plain_decimal.h"
 
 namespace format {
 
@@ -78,9 +79,28 @@ String IntegerDefaultFormatter(const FormatRequest& r) {
     return IntegerText(ReadIntArg(r.value));
 }
 
+bool AppendPlainInteger(String& out, std::string_view formatText, std::string_view id, int v) {
+    // The ids "d", "i", "ld" and "li"; "l" changes nothing for an int.
+    bool plain = (id.size() == 1 || (id.size() == 2 && id[0] == 'l')) &&
+                 (id.back() == 'd' || id.back() == 'i');
+    if (!plain) return false;
+    if (formatText.empty() && id.size() == 1 && id[0] == 'd') {
+        // The bare "d": IntegerText, so the int Null gives the empty text.
+        if (v != kIntNull) AppendPlainDecimal(out, formatText, v);
+        return true;
+    }
+    // Flags and a width are written here byte for byte as the C library would
+    // (the stamp's "%02d"); anything else goes to the library.
+    return AppendPlainDecimal(out, formatText, v);
+}
+
 String IntegerFormatter(const FormatRequest& r) {
     int v = ReadIntArg(r.value);
-    if (r.formatText.empty() && r.id == "d") return IntegerText(v);
+    // A format text that is not a conversion specification counts as empty,
+    // the bare "d" fast path included.
+    std::string_view formatText = IsConversionSpec(r.formatText) ? r.formatText : "";
+    String out;
+    if (AppendPlainInteger(out, formatText, r.id, v)) return out;
     // "ld", "lx" ... print exactly as "d", "x": the argument is the 32-bit int.
     String spec = BuildSpec(r, "");
     char conv = spec.back();

@@ -14,4 +14,11 @@ String FloatFormatter(const FormatRequest& request);
 // format texts that enter a conversion specification.
 bool IsConversionSpec(std::string_view formatText);
 
+// Appends IntegerFormatter's text for an int argument when the directive is
+// one it writes without the C library: the ids "d", "i", "ld", "li" with an
+// empty or plain (flags and width) format text. False, out untouched, for
+// every other directive. The engine calls it directly for int arguments whose
+// handler is IntegerFormatter, so the stamp's digits skip the request.
+bool AppendPlainInteger(String& out, std::string_view formatText, std::string_view id, int v);
+
 } // namespace format

@@ -1,5 +1,8 @@
 // The process-wide handler registry: an open-addressing hash table keyed by
-// (id, value type). Filled at start-up, only read afterwards.
+// (id, value type). Filled at start-up, only read afterwards. The slots are
+// small (the ids live side by side in one text), so the standard table's few
+// hundred entries take a few pages and are entered without an allocation each.
+#include <cstdint>
 #include <vector>
 
 #include "format/format.h"
@@ -9,9 +12,10 @@ namespace format {
 namespace {
 
 struct Slot {
-    String id;
-    int type = -1; // -1: empty slot
-    FormatHandler handler = nullptr;
+    FormatHandler handler = nullptr; // null: empty slot
+    std::uint32_t idOffset = 0;      // the id is ids_[idOffset, idOffset + idLength)
+    std::uint32_t idLength = 0;
+    int type = 0;
 };
 
 std::size_t HashKey(std::string_view id, int type) {
@@ -29,35 +33,51 @@ class Registry {
         std::size_t mask = slots_.size() - 1;
         for (std::size_t i = HashKey(id, type) & mask;; i = (i + 1) & mask) {
             const Slot& s = slots_[i];
-            if (s.type < 0) return nullptr;
-            if (s.type == type && s.id == id) return s.handler;
+            if (!s.handler) return nullptr;
+            if (s.type == type && SameId(s, id)) return s.handler;
         }
     }
 
     void Add(std::string_view id, int type, FormatHandler handler) {
-        if (Find(id, type)) return;
-        if ((used_ + 1) * 2 > slots_.size()) Grow();
-        Insert(Slot{String(id), type, handler});
+        if (!handler || Find(id, type)) return;
+        if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
+        Slot slot{handler, std::uint32_t(ids_.size()), std::uint32_t(id.size()), type};
+        ids_.append(id);
+        Insert(slot);
         ++used_;
     }
 
   private:
-    void Insert(Slot slot) {
+    // Ids are a few letters: a plain loop beats a library call.
+    bool SameId(const Slot& s, std::string_view id) const {
+        if (s.idLength != id.size()) return false;
+        const char* p = ids_.data() + s.idOffset;
+        for (std::size_t i = 0; i < id.size(); ++i)
+            if (p[i] != id[i]) return false;
+        return true;
+    }
+
+    std::string_view IdOf(const Slot& s) const {
+        return std::string_view(ids_).substr(s.idOffset, s.idLength);
+    }
+
+    void Insert(const Slot& slot) {
         std::size_t mask = slots_.size() - 1;
-        std::size_t i = HashKey(slot.id, slot.type) & mask;
-        while (slots_[i].type >= 0)
+        std::size_t i = HashKey(IdOf(slot), slot.type) & mask;
+        while (slots_[i].handler)
             i = (i + 1) & mask;
-        slots_[i] = std::move(slot);
+        slots_[i] = slot;
     }
 
     void Grow() {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
-        for (Slot& s : old)
-            if (s.type >= 0) Insert(std::move(s));
+        for (const Slot& s : old)
+            if (s.handler) Insert(s);
     }
 
     std::vector<Slot> slots_;
+    String ids_;
     std::size_t used_ = 0;
 };
 

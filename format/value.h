@@ -45,6 +45,23 @@ struct Time : Date {
     std::uint8_t second = 0;
 };
 
+inline Date MakeDate(int year, int month, int day) {
+    Date d;
+    d.year = std::int16_t(year);
+    d.month = std::uint8_t(month);
+    d.day = std::uint8_t(day);
+    return d;
+}
+
+inline Time MakeTime(int year, int month, int day, int hour, int minute, int second) {
+    Time t;
+    static_cast<Date&>(t) = MakeDate(year, month, day);
+    t.hour = std::uint8_t(hour);
+    t.minute = std::uint8_t(minute);
+    t.second = std::uint8_t(second);
+    return t;
+}
+
 // The payload of an error Value.
 struct ValueErrorCls {
     String text;

@@ -26,7 +26,8 @@ struct EnvironmentEntry {
 using Environment = std::vector<EnvironmentEntry>;
 const Environment& EnvironmentMap();
 
-// Fills the environment map from the process environment (start-up step).
+// Fills the environment map from the process environment; EnvironmentMap
+// does so on its first call when nothing has.
 void CaptureEnvironment();
 
 // Parses a 16-bit environment block ("NAME=value" entries, each ended by a

@@ -31,18 +31,30 @@ Environment ParseEnvironmentBlock(std::u16string_view block) {
 }
 
 namespace {
-Environment& TheEnvironment() {
-    static Environment env;
+struct CapturedEnvironment {
+    Environment map;
+    bool captured = false;
+};
+
+CapturedEnvironment& TheEnvironment() {
+    static CapturedEnvironment env;
     return env;
 }
 } // namespace
 
+// The map is read from the process environment on its first use: the stamp
+// never consults it, and nothing in the process changes the environment, so
+// a start without a reader saves the whole conversion.
 const Environment& EnvironmentMap() {
-    return TheEnvironment();
+    CapturedEnvironment& env = TheEnvironment();
+    if (!env.captured) CaptureEnvironment();
+    return env.map;
 }
 
 void CaptureEnvironment() {
-    TheEnvironment() = ParseEnvironmentBlock(platform::ReadEnvironmentBlock());
+    CapturedEnvironment& env = TheEnvironment();
+    env.map = ParseEnvironmentBlock(platform::ReadEnvironmentBlock());
+    env.captured = true;
 }
 
 } // namespace frame

@@ -18,7 +18,7 @@ void StartApplication(int argc, const char* const* argv) {
     lang::SelectLanguage(lang::kEnUs);
     for (int i = 1; i < argc; ++i)
         RawArguments().push_back(text::Utf8ToWide(argv[i]));
-    CaptureEnvironment();
+    // The environment map is captured on its first use (EnvironmentMap).
     lang::LoadLanguageFiles(platform::ExecutableFolder());
     const std::vector<WString>& args = RawArguments();
     for (std::size_t i = 0; i < args.size(); ++i) {

@@ -18,13 +18,15 @@ std::string_view KeyIdentity(std::string_view key);
 const char* KeepText(std::string_view text);
 
 // One key of a module with its translations, the plain en-US entry first.
+// A key holds one entry per language it knows (a score or two), so finding
+// the first entry of a code is a short scan rather than an index of its own.
 struct TranslationKey {
     const char* key = nullptr;
     std::vector<TranslationEntry> entries;
-    // The first entry of each exact code, so that replacing stays cheap.
-    std::unordered_map<LanguageCode, std::size_t> firstOfCode;
 
-    void Append(TranslationEntry entry);
+    void Append(TranslationEntry entry) { entries.push_back(entry); }
+    // The first entry whose code is exactly the given one, or null.
+    TranslationEntry* FirstOfCode(LanguageCode code);
 };
 
 struct TranslationModule {

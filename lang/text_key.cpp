@@ -1,8 +1,8 @@
 // The parts of a lookup key: context, English part, English text, identity.
-#include <deque>
 #include <unordered_map>
 
 #include "lang/modules.h"
+#include "lang/text_pool.h"
 
 namespace lang {
 
@@ -46,10 +46,10 @@ const char* EnglishText(const char* key) {
 }
 
 std::string_view KeyIdentity(std::string_view key) {
-    for (std::size_t i = 0; i < key.size(); ++i) {
-        if (key[i] != '\a') continue;
+    // Jumps from one '\a' to the next (most keys have none).
+    for (std::size_t i = key.find('\a'); i != std::string_view::npos; i = key.find('\a', i)) {
         if (i + 1 < key.size() && key[i + 1] == '\a') {
-            ++i;
+            i += 2;
             continue;
         }
         return key.substr(0, i);
@@ -58,9 +58,9 @@ std::string_view KeyIdentity(std::string_view key) {
 }
 
 const char* KeepText(std::string_view text) {
-    // A deque never moves its elements, so the texts stay where they are.
-    static std::deque<String> kept;
-    return kept.emplace_back(text).c_str();
+    // Packed into blocks that never move and are freed only at exit.
+    static TextPool kept;
+    return kept.Copy(text);
 }
 
 } // namespace lang

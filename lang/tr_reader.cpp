@@ -1,5 +1,9 @@
 // Reading language text files. One pass over the bytes; the first grammar
 // error ends the file and keeps what was set before it.
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "lang/translation_files.h"
 #include "platform/platform.h"
 
@@ -9,6 +13,40 @@ namespace {
 
 bool IsWordByte(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The bytes that stand for themselves inside a literal: all but the control
+// bytes, the quote and the backslash. A table keeps the scan of long runs to
+// a load and a test per byte.
+constexpr auto kPlainLiteralBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 256; ++c)
+        plain[std::size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+bool IsPlainLiteralByte(char c) {
+    return kPlainLiteralBytes[static_cast<unsigned char>(c)];
+}
+
+// True when one of the eight bytes ends a plain run: below 0x20, a quote or a
+// backslash (the usual "has a zero byte" / "has a byte below n" word tests).
+bool HasLiteralStop(std::uint64_t w) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    auto hasZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    std::uint64_t below20 = (w - kOnes * 0x20) & ~w & kHighs;
+    return below20 | hasZero(w ^ (kOnes * '"')) | hasZero(w ^ (kOnes * '\\'));
+}
+
+// The end of the run of plain literal bytes that starts at p.
+const char* PlainRunEnd(const char* p, const char* end) {
+    for (std::uint64_t w; end - p >= 8; p += 8) {
+        std::memcpy(&w, p, 8);
+        if (HasLiteralStop(w)) break;
+    }
+    while (p < end && IsPlainLiteralByte(*p))
+        ++p;
+    return p;
 }
 
 int DigitValue(char c, int base) {
@@ -95,13 +133,17 @@ class TrReader {
     // quote. A byte below 0x20, or the end of the text, is an error.
     bool ReadLiteralRest(String& out) {
         while (pos_ < text_.size()) {
+            // Plain bytes go over as one run.
+            std::size_t run = std::size_t(
+                PlainRunEnd(text_.data() + pos_, text_.data() + text_.size()) - text_.data());
+            if (run != pos_) {
+                out.append(text_.data() + pos_, run - pos_);
+                pos_ = run;
+                if (pos_ >= text_.size()) break;
+            }
             unsigned char c = text_[pos_++];
             if (c == '"') return true;
             if (c < 0x20) return false;
-            if (c != '\\') {
-                out += char(c);
-                continue;
-            }
             if (pos_ >= text_.size()) return false;
             c = text_[pos_++];
             int value = 0;

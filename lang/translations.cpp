@@ -10,10 +10,25 @@ namespace lang {
 
 namespace {
 
+// The rows of the key that starts at row (the key row itself included).
+std::size_t RowsOfKey(const TranslationEntry* row) {
+    std::size_t n = 1;
+    while (row[n].language != 0 && row[n].language != kKeyMarker)
+        ++n;
+    return n;
+}
+
 void AddModule(std::vector<TranslationModule>& modules, const TranslationEntry* table,
                const char* name) {
     TranslationModule& module = modules.emplace_back();
     module.name = name ? name : "";
+    // Sized up front: the built-in table is registered at every start, and
+    // growing the containers key by key was most of that work.
+    std::size_t keyRows = 0;
+    for (const TranslationEntry* row = table; row->language != 0; ++row)
+        keyRows += row->language == kKeyMarker;
+    module.keys.reserve(keyRows);
+    module.keyIndex.reserve(keyRows);
     TranslationKey* current = nullptr;
     for (const TranslationEntry* row = table; row->language != 0; ++row) {
         if (row->language == kKeyMarker) {
@@ -23,6 +38,10 @@ void AddModule(std::vector<TranslationModule>& modules, const TranslationEntry* 
                 module.keyIndex.emplace(identity, module.keys.size());
                 current = &module.keys.emplace_back();
                 current->key = row->text;
+                // Room for two entries more: a file for a language that the
+                // table lacks (en-US with its character set is one) then
+                // adds to every key without moving the lists.
+                current->entries.reserve(RowsOfKey(row) + 2);
             }
             current->Append({kEnUs, EnglishText(row->text)});
         } else if (current && row->text && *row->text) {
@@ -33,9 +52,10 @@ void AddModule(std::vector<TranslationModule>& modules, const TranslationEntry* 
 
 } // namespace
 
-void TranslationKey::Append(TranslationEntry entry) {
-    firstOfCode.try_emplace(entry.language, entries.size());
-    entries.push_back(entry);
+TranslationEntry* TranslationKey::FirstOfCode(LanguageCode code) {
+    for (TranslationEntry& entry : entries)
+        if (entry.language == code) return &entry;
+    return nullptr;
 }
 
 TranslationKey* TranslationModule::Find(std::string_view identity) {
@@ -86,14 +106,18 @@ void SetTranslation(std::string_view key, LanguageCode language, std::string_vie
     for (TranslationModule& module : TranslationModules()) {
         TranslationKey* held = module.Find(identity);
         if (!held) continue;
-        String utf8 = text::ToUtf8(translation, LanguageCharset(language));
+        // A UTF-8 text needs no conversion; a text equal to the one stored
+        // (a file exported from the same tables) keeps the stored copy.
+        int charset = LanguageCharset(language);
+        String converted;
+        std::string_view utf8 = translation;
+        if (charset != text::kUtf8) utf8 = converted = text::ToUtf8(translation, charset);
         LanguageCode stored = SetLanguageCharset(language, text::kUtf8);
-        const char* kept = KeepText(utf8);
-        auto found = held->firstOfCode.find(stored);
-        if (found != held->firstOfCode.end())
-            held->entries[found->second].text = kept;
-        else
-            held->Append({stored, kept});
+        if (TranslationEntry* first = held->FirstOfCode(stored)) {
+            if (std::string_view(first->text) != utf8) first->text = KeepText(utf8);
+        } else {
+            held->Append({stored, KeepText(utf8)});
+        }
         return;
     }
     // A key that no module holds is ignored: files cannot add keys.

@@ -1,10 +1,12 @@
 // POSIX side of the platform layer.
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -90,6 +92,21 @@ int EncodeUtf8(const char16_t* w, int n, char* out, int room) {
     return k <= room ? k : 0;
 }
 
+// Maps in the pages of a fresh buffer with one call instead of one fault per
+// page; where the system cannot (before Linux 5.14), the pages fault in as
+// they are touched.
+void PopulatePages(char* begin, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+    constexpr std::uintptr_t kPage = 4096;
+    std::uintptr_t first = (reinterpret_cast<std::uintptr_t>(begin) + kPage - 1) & ~(kPage - 1);
+    std::uintptr_t last = (reinterpret_cast<std::uintptr_t>(begin) + size) & ~(kPage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    (void)begin;
+    (void)size;
+#endif
+}
+
 } // namespace
 
 ClockReading ReadLocalClock() {
@@ -168,19 +185,25 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
         close(fd);
         return false;
     }
-    out.reserve(std::size_t(st.st_size));
-    char buf[65536];
+    // Read straight into the text, sized by the file; a file that grows
+    // meanwhile is read on to its end.
+    std::size_t size = 0;
+    out.reserve(std::size_t(st.st_size) + 1);
+    PopulatePages(out.data(), out.capacity());
+    out.resize(std::size_t(st.st_size) + 1);
     for (;;) {
-        ssize_t n = read(fd, buf, sizeof buf);
+        if (size == out.size()) out.resize(out.size() * 2);
+        ssize_t n = read(fd, out.data() + size, out.size() - size);
         if (n == 0) break;
         if (n < 0) {
             close(fd);
             out.clear();
             return false;
         }
-        out.append(buf, std::size_t(n));
+        size += std::size_t(n);
     }
     close(fd);
+    out.resize(size);
     return true;
 }
 

@@ -22,23 +22,12 @@ String FormatPiece(const String& entry, std::size_t nameLength, int a, int b, in
 
 format::Date ReadLocalDate() {
     platform::ClockReading r = platform::ReadLocalClock();
-    format::Date d;
-    d.day = std::uint8_t(r.day);
-    d.month = std::uint8_t(r.month);
-    d.year = std::int16_t(r.year);
-    return d;
+    return format::MakeDate(r.year, r.month, r.day);
 }
 
 format::Time ReadLocalTime() {
     platform::ClockReading r = platform::ReadLocalClock();
-    format::Time t;
-    t.day = std::uint8_t(r.day);
-    t.month = std::uint8_t(r.month);
-    t.year = std::int16_t(r.year);
-    t.hour = std::uint8_t(r.hour);
-    t.minute = std::uint8_t(r.minute);
-    t.second = std::uint8_t(r.second);
-    return t;
+    return format::MakeTime(r.year, r.month, r.day, r.hour, r.minute, r.second);
 }
 
 int FindOptionByPrefix(const OptionList& options, std::string_view key) {

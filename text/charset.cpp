@@ -114,11 +114,12 @@ std::string_view CharsetName(int charset) {
 int CharsetByName(std::string_view name) {
     String key = NameKey(name);
     if (key.empty()) return 0;
+    // Checked first: every language line of an exported file names UTF-8.
+    if (key == "utf8") return kUtf8;
     for (int cs = 1; cs < 256; ++cs) {
         std::string_view own = CharsetName(cs);
         if (!own.empty() && NameKey(own) == key) return cs;
     }
-    if (key == "utf8") return kUtf8;
     // Common aliases: "latin1".."latin6", "cp1252", "ibm850", "iso8859-2" with
     // any punctuation, and plain code-page numbers after "cp"/"windows"/"ibm".
     static constexpr int kLatin[] = {1, 2, 3, 4, 9, 10};

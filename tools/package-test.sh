@@ -25,11 +25,15 @@ field() { dpkg-deb -f "$1" "$2"; }
 [ "$(field "$deb" Package)" = brezzet ] || fail "package name is not brezzet"
 [ "$(field "$deb" Section)" = utils ] || fail "section is not utils"
 [ -n "$(field "$deb" Maintainer)" ] || fail "no maintainer field"
-field "$deb" Depends | grep -q libc6 || fail "Depends does not name libc6: $(field "$deb" Depends)"
 
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 dpkg -x "$devdeb" "$root"
+# Dynamically linked programs must name the C library among their
+# dependencies; fully static ones (the release build's) need none.
+if readelf -l "$root/usr/bin/brezzet" | grep -q 'program interpreter'; then
+    field "$deb" Depends | grep -q libc6 || fail "Depends does not name libc6: $(field "$deb" Depends)"
+fi
 for f in usr/bin/brezzet usr/bin/greeting usr/share/man/man1/brezzet.1 usr/share/man/man1/greeting.1 \
     usr/include/brezzet/format/format.h usr/lib/cmake/brezzet/brezzetConfig.cmake; do
     [ -e "$root/$f" ] || fail "$f is not in the packages"

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs the built programs on black-box cases and compares exact bytes.
 
-Usage: run_cases.py [--windows] [--live-clock] [--emulator=CMD] CASEFILE PROGRAM_DIR [FAKETIME]
+Usage: run_cases.py [--windows] [--live-clock | --zone-clock] [--emulator=CMD] CASEFILE PROGRAM_DIR
+                    [FAKETIME]
 
 The case file is Python: it defines CASES, a list of dicts with
   name      a short label
@@ -27,12 +28,18 @@ for programs whose clock faketime cannot reach: the fixed stamp pieces in the
 expected bytes (the forms of 2024-01-15 and 10:30:05) are replaced by the
 same forms of the real clock, read just before and just after the run; any second between the
 two readings is accepted, for the date and for the time separately, since the
-program reads its clock once for each.
+program reads its clock once for each. --zone-clock is for native programs
+that faketime cannot reach (fully static ones): they run on the live clock in
+a time zone made for the run, whose offset from UTC puts the live second at
+the fixed local time, so every case keeps its exact bytes (a run that the
+second turns over during is repeated).
 """
+import calendar
 import collections
 import os
 import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -91,6 +98,30 @@ def live_expectations(case, expected, readings):
     return results
 
 
+def fixed_zone_file(path, offset):
+    """Writes a one-rule time zone file (TZif) whose local time is UTC + offset."""
+    header = b"TZif" + b"\0" * 16 + struct.pack(">6l", 0, 0, 0, 0, 1, 4)
+    with open(path, "wb") as f:
+        f.write(header + struct.pack(">lBB", offset, 0, 0) + b"FIX\0")
+
+
+def run_on_zone_clock(cmd, env, **kwargs):
+    """Runs cmd on the live clock with the local time at FIXED_TIME."""
+    fixed = calendar.timegm(time.strptime(FIXED_TIME, "%Y-%m-%d %H:%M:%S"))
+    with tempfile.TemporaryDirectory() as zone_dir:
+        zone = os.path.join(zone_dir, "fixed.tzif")
+        for _ in range(5):
+            now = time.time()
+            if now % 1 > 0.5:
+                time.sleep(1 - now % 1)  # start early in a second
+            second = int(time.time())
+            fixed_zone_file(zone, fixed - second)
+            proc = subprocess.run(cmd, env=dict(env, TZ=":" + zone), **kwargs)
+            if int(time.time()) == second:
+                return proc
+        return proc
+
+
 def run_case(case, program_dir, faketime, options):
     program = case.get("program", "brezzet")
     with tempfile.TemporaryDirectory() as folder:
@@ -116,9 +147,13 @@ def run_case(case, program_dir, faketime, options):
         cmd = options.emulator + [exe] + args
         if faketime:
             cmd = [faketime, "-f", FIXED_TIME] + cmd
+        run = dict(stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
+                   timeout=60)
         before = time.time()
-        proc = subprocess.run(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              stdin=subprocess.DEVNULL, timeout=60)
+        if options.zone_clock:
+            proc = run_on_zone_clock(cmd, env, **run)
+        else:
+            proc = subprocess.run(cmd, env=env, **run)
         after = time.time()
         problems = []
         if proc.returncode != case.get("exit", 0):
@@ -169,6 +204,7 @@ class Options:
     def __init__(self):
         self.windows = False
         self.live_clock = False
+        self.zone_clock = False
         self.emulator = []
 
 
@@ -180,6 +216,8 @@ def main():
             options.windows = True
         elif arg == "--live-clock":
             options.live_clock = True
+        elif arg == "--zone-clock":
+            options.zone_clock = True
         elif arg.startswith("--emulator="):
             options.emulator = [part for part in arg[len("--emulator="):].split(";") if part]
         else:

@@ -5,25 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/format/format_cases.h"
+
 #include "format/text_formatters.h"
 #include "lang/language.h"
 
 namespace format {
 namespace {
 
-struct Case {
-    const char* format;
-    Value value;
-    const char* expected;
-};
-
-// Formats each case's value by its format text through the engine.
-void ExpectFormats(std::initializer_list<Case> cases) {
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatValues(c.format, c.value), c.expected)
-            << c.format << " with a value of type " << c.value.TypeNumber() << " ("
-            << StandardValueText(c.value) << ")";
-}
+using Case = FormatCase;
 
 class NumberFormatterTest : public ::testing::Test {
   protected:

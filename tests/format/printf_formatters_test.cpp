@@ -44,9 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"%.2f", Value(3.14159), "3.14"}, Case{"%f", 2, "2.000000"},
                     Case{"%e", Value(12345.0), "1.234500e+04"}, Case{"%G", Value(1e-10), "1E-10"},
                     Case{"%.0e", kIntNull, "-1e+308"}, Case{"%", Value(3.99), "3"},
-                    Case{"%", Value(1e12), ""}, Case{"%[s]d", 42, "42"}, Case{"%1.2.3d", 42, "42"},
-                    Case{"%+-#0 8.3x", 255, "0x0ff   "}, Case{"%2147483648d", 5, ""},
-                    Case{"%.f", Value(2.5), "2"}));
+                    Case{"%", Value(1e12), ""}, Case{"%[s]d", 42, "42"},
+                    Case{"%[s]d", kIntNull, ""}, Case{"%[s]i", kIntNull, "-2147483648"},
+                    Case{"%1.2.3d", 42, "42"}, Case{"%+-#0 8.3x", 255, "0x0ff   "},
+                    Case{"%2147483648d", 5, ""}, Case{"%.f", Value(2.5), "2"}));
 
 TEST(PrintfDirective, TextsLongerThanTheBufferComeBackWhole) {
     EXPECT_EQ(FormatValues("%2000d", Value(7)), String(1999, ' ') + "7");

@@ -2,47 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/format/format_cases.h"
+
 #include "lang/language.h"
 #include "text/charset.h"
 
 namespace format {
 namespace {
 
-struct Case {
-    const char* format;
-    Value value;
-    const char* expected;
-};
-
-// Formats each case's value by its format text through the engine.
-void ExpectFormats(std::initializer_list<Case> cases) {
-    for (const Case& c : cases)
-        EXPECT_EQ(FormatValues(c.format, c.value), c.expected)
-            << c.format << " with a value of type " << c.value.TypeNumber() << " ("
-            << StandardValueText(c.value) << ")";
-}
+using Case = FormatCase;
 
 class TextFormatterTest : public ::testing::Test {
   protected:
     void SetUp() override { lang::SelectLanguage(lang::kEnUs); }
 };
-
-Date MakeDate(int year, int month, int day) {
-    Date d;
-    d.year = std::int16_t(year);
-    d.month = std::uint8_t(month);
-    d.day = std::uint8_t(day);
-    return d;
-}
-
-Time MakeTime(int year, int month, int day, int hour, int minute, int second) {
-    Time t;
-    static_cast<Date&>(t) = MakeDate(year, month, day);
-    t.hour = std::uint8_t(hour);
-    t.minute = std::uint8_t(minute);
-    t.second = std::uint8_t(second);
-    return t;
-}
 
 const WString kEAcute = u"\u00e9";
 

@@ -7,14 +7,6 @@
 namespace format {
 namespace {
 
-Date MakeDate(int y, int m, int d) {
-    Date date;
-    date.year = std::int16_t(y);
-    date.month = std::uint8_t(m);
-    date.day = std::uint8_t(d);
-    return date;
-}
-
 TEST(Value, TypeNumbersAndNullRules) {
     struct Row {
         Value v;

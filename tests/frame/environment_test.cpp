@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/application.h"
+#include "platform/platform.h"
 
 namespace frame {
 namespace {
@@ -39,6 +40,20 @@ TEST(EnvironmentMap, EmptyBlockAndMissingTerminator) {
     Environment env = ParseEnvironmentBlock(u"a=1");
     ASSERT_EQ(env.size(), 1u);
     EXPECT_EQ(env[0].name, u"A");
+}
+
+// Start-up leaves the capture to the first reader: the map then holds the
+// process environment as a capture at start would have.
+TEST(EnvironmentMap, FirstUseCapturesTheProcessEnvironment) {
+    Environment expected = ParseEnvironmentBlock(platform::ReadEnvironmentBlock());
+    const Environment& env = EnvironmentMap();
+    ASSERT_FALSE(env.empty());
+    ASSERT_EQ(env.size(), expected.size());
+    for (std::size_t i = 0; i < env.size(); ++i) {
+        EXPECT_EQ(env[i].name, expected[i].name);
+        EXPECT_EQ(env[i].value, expected[i].value);
+    }
+    EXPECT_EQ(&EnvironmentMap(), &env);
 }
 
 } // namespace

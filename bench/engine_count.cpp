@@ -1,0 +1,48 @@
+// Runs one of the stamp-format cases a given number of times, for counting
+// instructions with callgrind, which is repeatable where wall time on a busy
+// machine is not:
+//   valgrind --tool=callgrind brezzet_engine_count CASE N
+// and subtract the count for N = 0. CASE is engine, snprintf or fmt.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "format/format.h"
+#include "lang/language.h"
+
+#if BREZZET_BENCH_FMT
+#include <fmt/format.h>
+#endif
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s engine|snprintf|fmt N\n", argv[0]);
+        return 2;
+    }
+    const char* which = argv[1];
+    long n = std::atol(argv[2]);
+    format::RegisterStandardFormatters();
+    lang::SelectLanguage(lang::kEnUs);
+    volatile int y = 2014, m = 9, d = 23;
+    std::size_t total = 0;
+    if (!std::strcmp(which, "engine")) {
+        for (long i = 0; i < n; ++i)
+            total += format::FormatValues("%02d%02d%02d", format::Value(int(y)),
+                                          format::Value(int(m)), format::Value(int(d)))
+                         .size();
+    } else if (!std::strcmp(which, "snprintf")) {
+        char buf[64];
+        for (long i = 0; i < n; ++i)
+            total += std::size_t(std::snprintf(buf, sizeof buf, "%02d%02d%02d", y, m, d));
+#if BREZZET_BENCH_FMT
+    } else if (!std::strcmp(which, "fmt")) {
+        for (long i = 0; i < n; ++i)
+            total += fmt::format("{:02}{:02}{:02}", y, m, d).size();
+#endif
+    } else {
+        std::fprintf(stderr, "unknown case %s\n", which);
+        return 2;
+    }
+    std::printf("%zu\n", total);
+    return 0;
+}

@@ -1,0 +1,41 @@
+// The registry keeps every key findable and the first handler of each key
+// through its growth, whatever the ids' lengths.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "format/format.h"
+
+namespace format {
+namespace {
+
+String First(const FormatRequest&) {
+    return "first";
+}
+String Second(const FormatRequest&) {
+    return "second";
+}
+
+TEST(Registry, ManyKeysSurviveGrowthWithTheFirstHandler) {
+    RegisterStandardFormatters();
+    constexpr int kType = 97; // no value type uses it
+    // Enough keys to grow the table more than once; ids of every length
+    // from one letter to a long one, and the empty id.
+    std::vector<std::string> ids = {""};
+    for (int i = 0; i < 1500; ++i)
+        ids.push_back(std::string(std::size_t(1 + i % 40), char('a' + i % 26)) + std::to_string(i));
+    for (const std::string& id : ids)
+        AddFormatHandler(kType, id.c_str(), First);
+    for (const std::string& id : ids)
+        AddFormatHandler(kType, id.c_str(), Second);
+    for (const std::string& id : ids)
+        EXPECT_EQ(FindFormatHandler(id, kType), First) << "'" << id << "'";
+    EXPECT_EQ(FindFormatHandler("a0", kType + 1), nullptr);
+    EXPECT_EQ(FindFormatHandler("a", kType), nullptr);
+    // The standard entries are still there after the growth.
+    EXPECT_NE(FindFormatHandler("d", kIntType), nullptr);
+    EXPECT_EQ(FormatValues("%02d", Value(7)), "07");
+}
+
+} // namespace
+} // namespace format
