@@ -98,7 +98,10 @@ String IntegerFormatter(const FormatRequest& r) {
     int v = ReadIntArg(r.value);
     // A format text that is not a conversion specification counts as empty,
     // the bare "d" fast path included.
-    std::string_view formatText = IsConversionSpec(r.formatText) ? r.formatText : "";
+    // Both arms are views: with "" as one arm the conditional would make a
+    // temporary String, and the view would outlive it.
+    std::string_view formatText =
+        IsConversionSpec(r.formatText) ? std::string_view(r.formatText) : std::string_view();
     String out;
     if (AppendPlainInteger(out, formatText, r.id, v)) return out;
     // "ld", "lx" ... print exactly as "d", "x": the argument is the 32-bit int.
