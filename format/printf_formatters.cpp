@@ -98,6 +98,8 @@ String IntegerFormatter(const FormatRequest& r) {
     int v = ReadIntArg(r.value);
     // A format text that is not a conversion specification counts as empty,
     // the bare "d" fast path included.
+    // Both arms are views: with "" as one arm the conditional would make a
+    // temporary String, and the view would outlive it.
     std::string_view formatText =
         IsConversionSpec(r.formatText) ? std::string_view(r.formatText) : std::string_view();
     String out;

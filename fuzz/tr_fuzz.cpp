@@ -25,9 +25,11 @@ std::vector<lang::LanguageCode> NamedLanguages(std::string_view text) {
         std::size_t open = text.find('"', at);
         std::size_t close = open == std::string_view::npos ? open : text.find('"', open + 1);
         if (close == std::string_view::npos) break;
-        if (lang::LanguageCode code =
-                lang::ParseLanguageCode(text.substr(open + 1, close - open - 1)))
-            codes.push_back(code);
+        lang::LanguageCode code = lang::ParseLanguageCode(text.substr(open + 1, close - open - 1));
+        bool seen = false;
+        for (lang::LanguageCode c : codes)
+            seen |= (c & lang::kLanguageMask) == (code & lang::kLanguageMask);
+        if (code && !seen) codes.push_back(code);
     }
     return codes;
 }

@@ -37,6 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%2147483648:*d", {}, "<invalid pos=-2147483648>"},
         Case{
             "%2147483648:*d|%d", {Value(5)}, "<invalid pos=-2147483648>|<invalid pos=-2147483648>"},
+        // The "d" and "i" path once viewed its format text through a temporary
+        // copy that was gone before the text was read (found by ASan).
+        Case{"%5d|%-3i|%[x]d", {Value(42), Value(7), Value(42)}, "   42|7  |42"},
         // A "*" that takes the int Null as position gives the same index.
         Case{"%*:*d", {Value(kIntNull)}, "<invalid pos=-2147483648>"}));
 
