@@ -90,7 +90,7 @@ String WalkOptions(const OptionList& options) {
 
 void StampCommand() {
     const std::vector<String>& arguments = frame::CommandLineArgs();
-    OptionList options = DefaultOptions(frame::CommandLineArgs());
+    OptionList options = DefaultOptions(arguments);
     MergeArguments(options, arguments);
     frame::ConsoleOutput().PutString(WalkOptions(options));
 }

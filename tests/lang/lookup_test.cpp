@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/lang/parsed_code.h"
+
 #include <cstring>
 
 #include "lang/language.h"
@@ -9,12 +11,6 @@
 namespace {
 
 using lang::LanguageCode;
-
-LanguageCode Code(const char* text) {
-    LanguageCode code = lang::ParseLanguageCode(text);
-    EXPECT_NE(code, 0) << text;
-    return code;
-}
 
 // Must run before anything selects a language (each test of this file also
 // runs in a process of its own under CTest).

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/lang/parsed_code.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <random>
@@ -12,12 +14,6 @@
 namespace {
 
 using lang::LanguageCode;
-
-LanguageCode Code(const char* text) {
-    LanguageCode code = lang::ParseLanguageCode(text);
-    EXPECT_NE(code, 0) << text;
-    return code;
-}
 
 std::size_t Count(const String& text, std::string_view part) {
     std::size_t n = 0;
