@@ -34,6 +34,11 @@ bool IsSafeStem(const String& stem) {
 } // namespace
 
 void ExportTranslations(const std::vector<WString>& arguments, std::size_t position) {
+    ExportTranslations(arguments, position, platform::ExecutableFolder());
+}
+
+void ExportTranslations(const std::vector<WString>& arguments, std::size_t position,
+                        const String& folder) {
     LanguageCode language = 0, commentLanguage = 0;
     int charset = text::kUtf8;
     String stem = "all";
@@ -55,7 +60,7 @@ void ExportTranslations(const std::vector<WString>& arguments, std::size_t posit
         for (LanguageCode known : KnownLanguages())
             WriteLanguageFile(out, SetLanguageCharset(known, charset), 0);
     }
-    platform::WriteWholeFile(platform::ExecutableFolder() + stem + ".tr", out);
+    platform::WriteWholeFile(folder + stem + ".tr", out);
 }
 
 } // namespace lang

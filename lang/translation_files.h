@@ -41,4 +41,8 @@ void WriteLanguageFile(String& out, LanguageCode language, LanguageCode commentL
 // for into the executable's folder. Failures write nothing and are silent.
 void ExportTranslations(const std::vector<WString>& arguments, std::size_t position);
 
+// The same into the given folder (a path that ends with a separator).
+void ExportTranslations(const std::vector<WString>& arguments, std::size_t position,
+                        const String& folder);
+
 } // namespace lang

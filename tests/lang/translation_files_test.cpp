@@ -365,20 +365,14 @@ TEST(WriteLanguageFile, RoundTrip) {
 // ---------------------------------------------------------------------------
 // Export
 
-class ExportTest : public ::testing::Test {
+// Each test exports into a folder of its own: the tests run as parallel
+// processes, so a shared folder would let one test remove another's file.
+class ExportTest : public TempFolder {
   protected:
-    void SetUp() override { RemoveExports(); }
-    void TearDown() override { RemoveExports(); }
+    String Folder() const { return folder_.string() + "/"; }
 
-    static void RemoveExports() {
-        for (const String& path : platform::FindFilesWithSuffix(Folder(), ".tr"))
-            std::filesystem::remove(path);
-    }
-
-    static String Folder() { return platform::ExecutableFolder(); }
-
-    static String Exported(const std::vector<WString>& arguments, const char* name) {
-        lang::ExportTranslations(arguments, 1);
+    String Exported(const std::vector<WString>& arguments, const char* name) {
+        lang::ExportTranslations(arguments, 1, Folder());
         String content;
         EXPECT_TRUE(platform::ReadWholeFile(Folder() + name, content)) << name;
         return content;
@@ -444,7 +438,7 @@ TEST_F(ExportTest, UnsafeStemsWriteNothing) {
     const WString stems[] = {u"../x", u"..\\x",     u"a/bc", u"a.bc", u"ab c",
                              u"a:bc", u"d\u00e9DE", u"/tmp", u"~/ab"};
     for (const WString& stem : stems) {
-        lang::ExportTranslations({u"--export-tr", stem}, 0);
+        lang::ExportTranslations({u"--export-tr", stem}, 0, Folder());
         EXPECT_TRUE(platform::FindFilesWithSuffix(Folder(), ".tr").empty());
     }
     std::error_code error;
