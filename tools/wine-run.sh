@@ -19,4 +19,19 @@ WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 HOME=${HOME:-$WINEPREFIX}
 export WINEPREFIX WINEDEBUG NO_FAKE_STAT WINEDLLOVERRIDES HOME
 if [ -t 0 ]; then exec </dev/null; fi
-exec "${WINE:-wine}" "$@"
+
+# Now and then Wine gives up before the program starts: a failing exit code
+# and not a byte written. Such a run is tried again (at most three tries);
+# the programs and tests run here always write something when they fail.
+# The output is held back until the run counts and then passed on unchanged.
+out=$(mktemp) || exit 1
+err=$(mktemp) || exit 1
+trap 'rm -f "$out" "$err"' EXIT
+for try in 1 2 3; do
+    "${WINE:-wine}" "$@" >"$out" 2>"$err"
+    status=$?
+    if [ "$status" -eq 0 ] || [ -s "$out" ] || [ -s "$err" ]; then break; fi
+done
+cat "$out"
+cat "$err" >&2
+exit "$status"

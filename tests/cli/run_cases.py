@@ -149,18 +149,12 @@ def run_case(case, program_dir, faketime, options):
             cmd = [faketime, "-f", FIXED_TIME] + cmd
         run = dict(stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
                    timeout=60)
-        for attempt in range(2):
-            before = time.time()
-            if options.zone_clock:
-                proc = run_on_zone_clock(cmd, env, **run)
-            else:
-                proc = subprocess.run(cmd, env=env, **run)
-            after = time.time()
-            # Under an emulator, a program that did not start at all (Wine
-            # gives up with exit code 1 and writes nothing) is tried once more;
-            # the programs themselves always exit with 0.
-            if not (options.emulator and proc.returncode == 1 and not proc.stdout):
-                break
+        before = time.time()
+        if options.zone_clock:
+            proc = run_on_zone_clock(cmd, env, **run)
+        else:
+            proc = subprocess.run(cmd, env=env, **run)
+        after = time.time()
         problems = []
         if proc.returncode != case.get("exit", 0):
             problems.append("exit code %d, expected %d" % (proc.returncode, case.get("exit", 0)))
