@@ -1,8 +1,13 @@
 // Reading language text files. One pass over the bytes; the first grammar
 // error ends the file and keeps what was set before it.
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "lang/translation_files.h"
 #include "platform/platform.h"
@@ -29,20 +34,44 @@ bool IsPlainLiteralByte(char c) {
     return kPlainLiteralBytes[static_cast<unsigned char>(c)];
 }
 
-// True when one of the eight bytes ends a plain run: below 0x20, a quote or a
-// backslash (the usual "has a zero byte" / "has a byte below n" word tests).
-bool HasLiteralStop(std::uint64_t w) {
+// The bytes of the eight that end a plain run (below 0x20, a quote or a
+// backslash), as their high bits: the usual "has a zero byte" / "has a byte
+// below n" word tests. Each test flags its lowest hit exactly (a borrow can
+// only flag bytes above a true hit), so the lowest flag is the first stop.
+std::uint64_t LiteralStops(std::uint64_t w) {
     constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
-    auto hasZero = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
+    auto zeros = [](std::uint64_t x) { return (x - kOnes) & ~x & kHighs; };
     std::uint64_t below20 = (w - kOnes * 0x20) & ~w & kHighs;
-    return below20 | hasZero(w ^ (kOnes * '"')) | hasZero(w ^ (kOnes * '\\'));
+    return below20 | zeros(w ^ (kOnes * '"')) | zeros(w ^ (kOnes * '\\'));
 }
 
-// The end of the run of plain literal bytes that starts at p.
+// The end of the run of plain literal bytes that starts at p: sixteen bytes
+// at a time where the target has SSE2, then eight, then one by one.
 const char* PlainRunEnd(const char* p, const char* end) {
-    for (std::uint64_t w; end - p >= 8; p += 8) {
-        std::memcpy(&w, p, 8);
-        if (HasLiteralStop(w)) break;
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), backslash = _mm_set1_epi8('\\');
+    // Unsigned "below 0x20" as a signed comparison: both sides with the top
+    // bit flipped.
+    const __m128i flip = _mm_set1_epi8(char(0x80)), limit = _mm_set1_epi8(char(0x20 ^ 0x80));
+    for (; end - p >= 16; p += 16) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        __m128i stops =
+            _mm_or_si128(_mm_cmplt_epi8(_mm_xor_si128(v, flip), limit),
+                         _mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)));
+        if (int mask = _mm_movemask_epi8(stops)) return p + std::countr_zero(unsigned(mask));
+    }
+#endif
+    if constexpr (std::endian::native == std::endian::little) {
+        // Memory order is bit order: the lowest flag is the first stop.
+        for (std::uint64_t w; end - p >= 8; p += 8) {
+            std::memcpy(&w, p, 8);
+            if (std::uint64_t stops = LiteralStops(w)) return p + std::countr_zero(stops) / 8;
+        }
+    } else {
+        for (std::uint64_t w; end - p >= 8; p += 8) {
+            std::memcpy(&w, p, 8);
+            if (LiteralStops(w)) break;
+        }
     }
     while (p < end && IsPlainLiteralByte(*p))
         ++p;
@@ -87,14 +116,29 @@ class TrReader {
         return true;
     }
 
-    // One or more literals in a row, joined.
-    bool ReadString(String& out) {
-        out.clear();
+    // One or more literals in a row, joined. A single literal without
+    // escapes is a view into the text; anything else is built in the buffer.
+    bool ReadString(String& buffer, std::string_view& out) {
         if (!Peek('"')) return false;
+        std::size_t start = ++pos_;
+        std::size_t run = RunEnd(start);
+        if (run < text_.size() && text_[run] == '"') {
+            pos_ = run + 1;
+            if (!Peek('"')) {
+                out = text_.substr(start, run - start);
+                return true;
+            }
+            buffer.assign(text_, start, run - start);
+        } else {
+            buffer.assign(text_, start, run - start);
+            pos_ = run;
+            if (!ReadLiteralRest(buffer)) return false;
+        }
         while (Peek('"')) {
             ++pos_;
-            if (!ReadLiteralRest(out)) return false;
+            if (!ReadLiteralRest(buffer)) return false;
         }
+        out = buffer;
         return true;
     }
 
@@ -117,6 +161,12 @@ class TrReader {
         }
     }
 
+    // The end of the plain bytes from the position on.
+    std::size_t RunEnd(std::size_t from) const {
+        const char* begin = text_.data();
+        return std::size_t(PlainRunEnd(begin + from, begin + text_.size()) - begin);
+    }
+
     // Up to `count` digits of the base at the reading position.
     int ReadDigits(int base, int count, int& value) {
         int read = 0;
@@ -134,8 +184,7 @@ class TrReader {
     bool ReadLiteralRest(String& out) {
         while (pos_ < text_.size()) {
             // Plain bytes go over as one run.
-            std::size_t run = std::size_t(
-                PlainRunEnd(text_.data() + pos_, text_.data() + text_.size()) - text_.data());
+            std::size_t run = RunEnd(pos_);
             if (run != pos_) {
                 out.append(text_.data() + pos_, run - pos_);
                 pos_ = run;
@@ -181,13 +230,16 @@ class TrReader {
 
 bool LoadLanguageText(std::string_view content) {
     TrReader reader(content);
-    String languageText, key, translation;
+    String languageBuffer, keyBuffer, translationBuffer; // for texts with escapes
+    std::string_view languageText, key, translation;
     while (!reader.AtEnd()) {
-        if (!reader.PassWord("LANGUAGE") || !reader.ReadString(languageText)) return false;
+        if (!reader.PassWord("LANGUAGE") || !reader.ReadString(languageBuffer, languageText))
+            return false;
         LanguageCode language = ParseLanguageCode(languageText);
         if (!language || !reader.Pass(';')) return false;
         while (reader.Peek('"')) {
-            if (!reader.ReadString(key) || !reader.Pass(',') || !reader.ReadString(translation))
+            if (!reader.ReadString(keyBuffer, key) || !reader.Pass(',') ||
+                !reader.ReadString(translationBuffer, translation))
                 return false;
             SetTranslation(key, language, translation);
             if (!reader.Pass(';')) return false;

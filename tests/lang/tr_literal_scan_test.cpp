@@ -1,6 +1,7 @@
-// The reader copies literals in runs, eight bytes at a time where it can: a
-// byte that ends a run (quote, backslash, control byte) must be seen at every
-// position of such a word, and bytes from 0x80 up must pass as plain bytes.
+// The reader copies literals in runs, sixteen or eight bytes at a time where
+// it can: a byte that ends a run (quote, backslash, control byte) must be seen
+// at every position of such a block, and bytes from 0x80 up must pass as
+// plain bytes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,25 +13,28 @@ namespace {
 // Reads one entry for "date\vMay" in a language of its own and returns what
 // the lookup then gives, or "<failed>" when the file stopped at an error.
 std::string ReadBack(const std::string& literalBody, const char* language) {
-    std::string file =
-        std::string("LANGUAGE \"") + language + "\";\n\"date\\vMay\", \"" + literalBody + "\";\n";
+    std::string file = "LANGUAGE \"";
+    file += language;
+    file += "\";\n\"date\\vMay\", \"";
+    file += literalBody;
+    file += "\";\n";
     if (!lang::LoadLanguageText(file)) return "<failed>";
     return lang::LookupText(lang::ParseLanguageCode(language), "date\vMay");
 }
 
 TEST(TrLiteralScan, StopBytesAtEveryPositionOfARun) {
     // Plain filler with multi-byte characters and the bytes 0x7F and 0xFF.
-    const std::string filler = "ab\xC3\xA9\x7F\xFFxyz0123456789ABCDEFGHIJ";
+    const std::string filler =
+        "ab\xC3\xA9\x7F\xFFxyz0123456789ABCDEFGHIJ\x80\xA0\xDF\xE0KLMNOPQRSTUVWXYZ";
     struct Stop {
         const char* escaped; // as written in the literal
         const char* read;    // the bytes it stands for
     };
     const Stop stops[] = {{"\\\"", "\""}, {"\\\\", "\\"}, {"\\n", "\n"}, {"\\x41", "A"}};
     int n = 0;
-    for (std::size_t at = 0; at <= 20; ++at)
+    for (std::size_t at = 0; at <= 40; ++at)
         for (const Stop& stop : stops) {
-            std::string language = "t" + std::string(1, char('a' + n / 26)) + "-T" +
-                                   std::string(1, char('A' + n % 26));
+            const std::string language = {'t', char('a' + n / 26), '-', 'T', char('A' + n % 26)};
             ++n;
             std::string body = filler.substr(0, at) + stop.escaped + filler.substr(at);
             std::string expected = filler.substr(0, at) + stop.read + filler.substr(at);
@@ -39,9 +43,9 @@ TEST(TrLiteralScan, StopBytesAtEveryPositionOfARun) {
 }
 
 TEST(TrLiteralScan, RawControlByteAtEveryPositionStopsTheFile) {
-    const std::string filler = "0123456789abcdefghij";
+    const std::string filler = "0123456789abcdefghij0123456789ABCDEFGHIJ";
     for (char control : {'\x01', '\x1F', '\n', '\t'})
-        for (std::size_t at = 0; at <= 20; ++at) {
+        for (std::size_t at = 0; at <= 40; ++at) {
             std::string body = filler.substr(0, at) + control + filler.substr(at);
             EXPECT_EQ(ReadBack(body, "tz-TZ"), "<failed>")
                 << "byte " << int(control) << " at " << at;

@@ -52,6 +52,10 @@ TEST(LoadLanguageText, Grammar) {
          "\"date\\v\" /* between */ \"May\" // before the comma\n , \"Won\" \"ne\" ;",
          true,
          {{"qb-QQ", "date\vMay", "Wonne"}}},
+        {"plain literal joined with escaped ones",
+         "LANGUAGE \"qy-QQ\"; \"date\" \"\\vMay\", \"W\" \"\\x6Fn\" \"\\156e\";",
+         true,
+         {{"qy-QQ", "date\vMay", "Wonne"}}},
         {"raw line break in a literal keeps the entries before",
          "LANGUAGE \"qc-QQ\"; \"date\\vMay\", \"A\"; \"date\\vJune\", \"B\nC\"; "
          "\"date\\vJuly\", \"D\";",
@@ -249,6 +253,14 @@ struct QuoteCase {
     String expected;
 };
 
+// A run of n letters 'a' in quotes (built in place: GCC 12 warns wrongly
+// about "\"" + String(n, 'a') + "\"" at -O3).
+String QuotedRun(std::size_t n) {
+    String quoted(n + 2, 'a');
+    quoted.front() = quoted.back() = '"';
+    return quoted;
+}
+
 TEST(QuoteCText, EscapesAndBreaks) {
     const String a70(70, 'a'), a71(71, 'a');
     const QuoteCase cases[] = {
@@ -270,8 +282,8 @@ TEST(QuoteCText, EscapesAndBreaks) {
         {"aaaa bbbb", 3, "\t", true, "\"aaaa \"\r\n\t\"bbbb\""},
         {"aaaa\nbbbb", 3, "\t", true, "\"aaaa\\n\"\r\n\t\"bbbb\""},
         {"a b c", 0, "\t", true, "\"a \"\r\n\t\"b \"\r\n\t\"c\""},
-        {String(100, 'a'), 60, "\t", true, "\"" + String(100, 'a') + "\""},
-        {String(200, 'a'), lang::kNoWidth, nullptr, false, "\"" + String(200, 'a') + "\""},
+        {String(100, 'a'), 60, "\t", true, QuotedRun(100)},
+        {String(200, 'a'), lang::kNoWidth, nullptr, false, QuotedRun(200)},
     };
     for (const QuoteCase& c : cases)
         EXPECT_EQ(lang::QuoteCText(c.text, c.width, c.prefix, c.breakAtBlanks), c.expected)
