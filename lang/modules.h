@@ -22,7 +22,10 @@ const char* KeepText(std::string_view text);
 // the first entry of a code is a short scan rather than an index of its own.
 struct TranslationKey {
     const char* key = nullptr;
+    std::size_t identitySize = 0; // KeyIdentity(key).size()
     std::vector<TranslationEntry> entries;
+
+    std::string_view Identity() const { return {key, identitySize}; }
 
     void Append(TranslationEntry entry) { entries.push_back(entry); }
     // The first entry whose code is exactly the given one, or null.
@@ -33,7 +36,10 @@ struct TranslationModule {
     String name;
     std::vector<TranslationKey> keys;                           // registration order
     std::unordered_map<std::string_view, std::size_t> keyIndex; // by identity
+    std::size_t nextKey = 0; // the key after the last one Find gave for a change
 
+    // Finding a key to change tries the key after the last one first: a file
+    // lists its keys in the order of the tables it was exported from.
     TranslationKey* Find(std::string_view identity);
     const TranslationKey* Find(std::string_view identity) const;
 };

@@ -38,6 +38,7 @@ void AddModule(std::vector<TranslationModule>& modules, const TranslationEntry* 
                 module.keyIndex.emplace(identity, module.keys.size());
                 current = &module.keys.emplace_back();
                 current->key = row->text;
+                current->identitySize = identity.size();
                 // Room for two entries more: a file for a language that the
                 // table lacks (en-US with its character set is one) then
                 // adds to every key without moving the lists.
@@ -59,8 +60,11 @@ TranslationEntry* TranslationKey::FirstOfCode(LanguageCode code) {
 }
 
 TranslationKey* TranslationModule::Find(std::string_view identity) {
+    if (nextKey < keys.size() && keys[nextKey].Identity() == identity) return &keys[nextKey++];
     auto found = keyIndex.find(identity);
-    return found == keyIndex.end() ? nullptr : &keys[found->second];
+    if (found == keyIndex.end()) return nullptr;
+    nextKey = found->second + 1;
+    return &keys[found->second];
 }
 
 const TranslationKey* TranslationModule::Find(std::string_view identity) const {
