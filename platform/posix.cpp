@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -129,6 +130,11 @@ std::u16string ReadEnvironmentBlock() {
 }
 
 void WriteStandardOutput(const char* bytes, std::size_t count) {
+    // A write that fails loses its bytes and the program goes on, also when
+    // the reader of a pipe has gone away: that must not end the process by
+    // SIGPIPE. Ignored once, before the first write.
+    static const bool pipeSignalIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
+    (void)pipeSignalIgnored;
     ssize_t ignored = write(1, bytes, count);
     (void)ignored;
 }

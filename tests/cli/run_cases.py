@@ -13,6 +13,9 @@ The case file is Python: it defines CASES, a list of dicts with
   files     {name: bytes} placed beside a private copy of the program (optional)
   expect_files  {name: bytes} that must exist beside it afterwards (optional)
   absent_files  names that must not exist beside it afterwards (optional)
+  reader_gone  when true, standard output is a pipe whose reading end is
+            closed before the program starts (optional; only the exit code
+            is compared)
   stdout_windows  the expected bytes of the Windows build where they differ
             by design (optional; used with --windows)
   stdout_live  a function of a Clock giving the expected bytes, for stamps
@@ -149,11 +152,20 @@ def run_case(case, program_dir, faketime, options):
             cmd = [faketime, "-f", FIXED_TIME] + cmd
         run = dict(stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
                    timeout=60)
+        pipe_end = None
+        if case.get("reader_gone"):
+            reader, pipe_end = os.pipe()
+            os.close(reader)
+            run["stdout"] = pipe_end
         before = time.time()
-        if options.zone_clock:
-            proc = run_on_zone_clock(cmd, env, **run)
-        else:
-            proc = subprocess.run(cmd, env=env, **run)
+        try:
+            if options.zone_clock:
+                proc = run_on_zone_clock(cmd, env, **run)
+            else:
+                proc = subprocess.run(cmd, env=env, **run)
+        finally:
+            if pipe_end is not None:
+                os.close(pipe_end)
         after = time.time()
         problems = []
         if proc.returncode != case.get("exit", 0):

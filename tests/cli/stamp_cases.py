@@ -68,6 +68,8 @@ CASES = [
          stdout=b"Unknown option --export-trx\r\n20240115-103005"),
     dict(name="greeting", program="greeting", args=[],
          stdout=b"Hello.\r\nThis was compiled through norquellix!\r\n"),
+    dict(name="reader of the output gone", args=["-help"], reader_gone=True),
+    dict(name="greeting with the reader gone", program="greeting", reader_gone=True),
     dict(name="greeting ignores arguments", program="greeting", args=["-help", "\xff"],
          stdout=b"Hello.\r\nThis was compiled through norquellix!\r\n"),
 ]
