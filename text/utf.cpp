@@ -8,6 +8,15 @@ bool IsContinuation(unsigned char b) {
     return (b & 0xC0) == 0x80;
 }
 
+// A high surrogate followed by a low one, both in three-byte form (as some
+// encoders write a character beyond U+FFFF). Decoded as units, the pair would
+// be encoded back as one four-byte character; so these six bytes are kept as
+// bytes, and they come back as they were given.
+bool IsThreeByteSurrogatePair(const unsigned char* s, std::size_t n) {
+    return n >= 6 && s[0] == 0xED && s[1] >= 0xA0 && s[1] <= 0xAF && IsContinuation(s[2]) &&
+           s[3] == 0xED && s[4] >= 0xB0 && s[4] <= 0xBF && IsContinuation(s[5]);
+}
+
 } // namespace
 
 int WellFormedSequenceLength(const unsigned char* s, std::size_t n) {
@@ -41,6 +50,11 @@ WString Utf8ToWide(std::string_view utf8) {
         if (b < 0x80) {
             out.push_back(b);
             ++i;
+            continue;
+        }
+        if (IsThreeByteSurrogatePair(s + i, n - i)) {
+            for (int k = 0; k < 6; ++k)
+                out.push_back(char16_t(0xEE00 + s[i++]));
             continue;
         }
         switch (WellFormedSequenceLength(s + i, n - i)) {
@@ -110,6 +124,11 @@ std::size_t WideLength(std::string_view utf8) {
         if (s[i] < 0x80) {
             ++i;
             ++units;
+            continue;
+        }
+        if (IsThreeByteSurrogatePair(s + i, n - i)) {
+            i += 6;
+            units += 6;
             continue;
         }
         int len = WellFormedSequenceLength(s + i, n - i);

@@ -1,7 +1,9 @@
 // UTF-8 <-> UTF-16 with the byte-preserving rule: a byte that is not part of
 // a well-formed sequence becomes U+EE00 + byte in 16-bit text, and every unit
 // U+EE00..U+EEFF becomes that single byte again on the way back, so any run of
-// bytes survives the trip unchanged.
+// bytes survives the trip unchanged. A four-byte character becomes a surrogate
+// pair and a pair becomes four bytes again; a pair written as two three-byte
+// forms is therefore kept as six bytes (U+EExx units), not decoded.
 #pragma once
 
 #include <cstddef>

@@ -57,6 +57,11 @@ CASES = [
     dict(name="bytes that are not UTF-8 pass through", args=[b"-decor:\xff\xc3("],
          stdout=b"20240115\xff\xc3(103005",
          stdout_windows=b"20240115\xef\xbf\xbd\xef\xbf\xbd(103005"),
+    # A surrogate pair written as two three-byte forms is not one character
+    # of four bytes: the argument's bytes come back as they were given.
+    dict(name="three-byte surrogate pair in an argument",
+         args=[b"-date:%d|\xed\xa0\xbd\xed\xb8\x80|%d", b"-decor:", b"-time:"],
+         stdout=b"2024|\xef\xbf\xbd\xef\xbf\xbd|1"),
     dict(name="huge width is returned whole", args=["-date:%3000d", "-decor:", "-time:"],
          stdout=b" " * 2996 + b"2024"),
     dict(name="width the library refuses", args=["-date:%2147483648d|", "-decor:", "-time:"],
