@@ -61,7 +61,8 @@ CASES = [
     # of four bytes: the argument's bytes come back as they were given.
     dict(name="three-byte surrogate pair in an argument",
          args=[b"-date:%d|\xed\xa0\xbd\xed\xb8\x80|%d", b"-decor:", b"-time:"],
-         stdout=b"2024|\xef\xbf\xbd\xef\xbf\xbd|1"),
+         stdout=b"2024|\xef\xbf\xbd\xef\xbf\xbd|1",
+         stdout_windows=b"2024|" + b"\xef\xbf\xbd" * 4 + b"|1"),
     dict(name="huge width is returned whole", args=["-date:%3000d", "-decor:", "-time:"],
          stdout=b" " * 2996 + b"2024"),
     dict(name="width the library refuses", args=["-date:%2147483648d|", "-decor:", "-time:"],
