@@ -226,6 +226,11 @@ class TrReader {
     std::size_t pos_ = 0;
 };
 
+// A language text and a key end at a "\0" escape, as zero-terminated texts.
+std::string_view UpToNul(std::string_view text) {
+    return text.substr(0, text.find('\0'));
+}
+
 } // namespace
 
 bool LoadLanguageText(std::string_view content) {
@@ -235,13 +240,13 @@ bool LoadLanguageText(std::string_view content) {
     while (!reader.AtEnd()) {
         if (!reader.PassWord("LANGUAGE") || !reader.ReadString(languageBuffer, languageText))
             return false;
-        LanguageCode language = ParseLanguageCode(languageText);
+        LanguageCode language = ParseLanguageCode(UpToNul(languageText));
         if (!language || !reader.Pass(';')) return false;
         while (reader.Peek('"')) {
             if (!reader.ReadString(keyBuffer, key) || !reader.Pass(',') ||
                 !reader.ReadString(translationBuffer, translation))
                 return false;
-            SetTranslation(key, language, translation);
+            SetTranslation(UpToNul(key), language, translation);
             if (!reader.Pass(';')) return false;
         }
     }

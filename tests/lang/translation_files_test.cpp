@@ -56,6 +56,10 @@ TEST(LoadLanguageText, Grammar) {
          "LANGUAGE \"qy-QQ\"; \"date\" \"\\vMay\", \"W\" \"\\x6Fn\" \"\\156e\";",
          true,
          {{"qy-QQ", "date\vMay", "Wonne"}}},
+        {"a \\0 escape ends the language text and the key",
+         "LANGUAGE \"qz-QQ\\0 x\"; \"date\\vMay\\0junk\", \"Z\\0z\";",
+         true,
+         {{"qz-QQ", "date\vMay", "Z"}}},
         {"raw line break in a literal keeps the entries before",
          "LANGUAGE \"qc-QQ\"; \"date\\vMay\", \"A\"; \"date\\vJune\", \"B\nC\"; "
          "\"date\\vJuly\", \"D\";",
