@@ -19,7 +19,8 @@ struct FormatRequest {
 using FormatHandler = String (*)(const FormatRequest& request);
 
 // Adds (id, type) -> handler unless the key is present (first one wins).
-// type is a value type number or kAnyValueType.
+// type is a value type number or kAnyValueType. The standard table is in the
+// registry before the first handler is added or looked up.
 void AddFormatHandler(int type, const char* id, FormatHandler handler);
 
 // The handler registered under exactly (id, type), or null.

@@ -88,11 +88,15 @@ Registry& TheRegistry() {
 
 } // namespace
 
+// The standard table goes in before anything else is added or looked up, so
+// its entries are the first of their keys whenever a program adds its own.
 void AddFormatHandler(int type, const char* id, FormatHandler handler) {
+    RegisterStandardFormatters();
     TheRegistry().Add(id, type, handler);
 }
 
 FormatHandler FindFormatHandler(std::string_view id, int type) {
+    RegisterStandardFormatters();
     return TheRegistry().Find(id, type);
 }
 

@@ -56,8 +56,10 @@ void RegisterNumericFormatters(int type) {
 }
 
 void RegisterStandardFormatters() {
+    // Set first: each AddFormatHandler below calls back here and must return.
     static bool done = false;
     if (done) return;
+    done = true;
     for (int type : kNumericTypes)
         RegisterNumericFormatters(type);
     for (int type : {kWStringType, kStringType, kVoidType, kErrorType})
@@ -73,7 +75,6 @@ void RegisterStandardFormatters() {
             AddFormatHandler(type, row.id, row.handler);
     AddFormatHandler(kAnyValueType, "vt", ValueTextFormatter);
     AddFormatHandler(kAnyValueType, "", ValueTextFormatter);
-    done = true;
 }
 
 } // namespace format

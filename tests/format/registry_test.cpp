@@ -37,5 +37,15 @@ TEST(Registry, ManyKeysSurviveGrowthWithTheFirstHandler) {
     EXPECT_EQ(FormatValues("%02d", Value(7)), "07");
 }
 
+// The standard table is in place before any handler is added or looked up,
+// so a program's own handler for a standard key never replaces it. (Each
+// test runs in a process of its own, so this is the registry's first use.)
+TEST(Registry, StandardEntriesComeBeforeAProgramsOwn) {
+    EXPECT_NE(FindFormatHandler("Month", kIntType), nullptr);
+    AddFormatHandler(kIntType, "d", Second);
+    AddFormatHandler(kStringType, "s", Second);
+    EXPECT_EQ(FormatValues("%d|%5d|%s", Value(5), Value(5), Value(String("x"))), "5|    5|x");
+}
+
 } // namespace
 } // namespace format
