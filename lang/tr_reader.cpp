@@ -61,16 +61,14 @@ const char* PlainRunEnd(const char* p, const char* end) {
         if (int mask = _mm_movemask_epi8(stops)) return p + std::countr_zero(unsigned(mask));
     }
 #endif
-    if constexpr (std::endian::native == std::endian::little) {
-        // Memory order is bit order: the lowest flag is the first stop.
-        for (std::uint64_t w; end - p >= 8; p += 8) {
-            std::memcpy(&w, p, 8);
-            if (std::uint64_t stops = LiteralStops(w)) return p + std::countr_zero(stops) / 8;
-        }
-    } else {
-        for (std::uint64_t w; end - p >= 8; p += 8) {
-            std::memcpy(&w, p, 8);
-            if (LiteralStops(w)) break;
+    for (std::uint64_t w; end - p >= 8; p += 8) {
+        std::memcpy(&w, p, 8);
+        if (std::uint64_t stops = LiteralStops(w)) {
+            // Where memory order is bit order, the lowest flag is the first
+            // stop; elsewhere the bytes below find it.
+            if constexpr (std::endian::native == std::endian::little)
+                return p + std::countr_zero(stops) / 8;
+            break;
         }
     }
     while (p < end && IsPlainLiteralByte(*p))
@@ -120,20 +118,15 @@ class TrReader {
     // escapes is a view into the text; anything else is built in the buffer.
     bool ReadString(String& buffer, std::string_view& out) {
         if (!Peek('"')) return false;
-        std::size_t start = ++pos_;
-        std::size_t run = RunEnd(start);
-        if (run < text_.size() && text_[run] == '"') {
-            pos_ = run + 1;
-            if (!Peek('"')) {
-                out = text_.substr(start, run - start);
-                return true;
-            }
-            buffer.assign(text_, start, run - start);
-        } else {
-            buffer.assign(text_, start, run - start);
-            pos_ = run;
-            if (!ReadLiteralRest(buffer)) return false;
+        std::size_t start = ++pos_, run = RunEnd(start);
+        bool closed = run < text_.size() && text_[run] == '"';
+        pos_ = closed ? run + 1 : run;
+        if (closed && !Peek('"')) {
+            out = text_.substr(start, run - start);
+            return true;
         }
+        buffer.assign(text_, start, run - start);
+        if (!closed && !ReadLiteralRest(buffer)) return false;
         while (Peek('"')) {
             ++pos_;
             if (!ReadLiteralRest(buffer)) return false;
