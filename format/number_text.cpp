@@ -80,7 +80,7 @@ SignificantResult SignificantDigits(double x, int digits, NumberStyle style) {
     SignificantResult result;
     if (IsDoubleNull(x) || !std::isfinite(x)) return result;
     if (x == 0) {
-        result.digits = "0";
+        result.digits.assign(1, '0'); // assign, not "0": GCC 12 warns wrongly at -O3
         return result;
     }
 
@@ -130,7 +130,7 @@ SignificantResult SignificantDigits(double x, int digits, NumberStyle style) {
         while (!d.empty() && d.back() == '9')
             d.pop_back();
         if (d.empty()) {
-            d = "1";
+            d.assign(1, '1');
             ++e;
             if (!significant) ++n;
         } else {
