@@ -116,6 +116,8 @@ class TrReader {
 
     // One or more literals in a row, joined. A single literal without
     // escapes is a view into the text; anything else is built in the buffer.
+    // The texts are zero-terminated: a "\0" escape ends one (raw control
+    // bytes are errors, so only a built text can hold a NUL).
     bool ReadString(String& buffer, std::string_view& out) {
         if (!Peek('"')) return false;
         std::size_t start = ++pos_, run = RunEnd(start);
@@ -131,7 +133,7 @@ class TrReader {
             ++pos_;
             if (!ReadLiteralRest(buffer)) return false;
         }
-        out = buffer;
+        out = std::string_view(buffer).substr(0, buffer.find('\0'));
         return true;
     }
 
@@ -219,11 +221,6 @@ class TrReader {
     std::size_t pos_ = 0;
 };
 
-// A language text and a key end at a "\0" escape, as zero-terminated texts.
-std::string_view UpToNul(std::string_view text) {
-    return text.substr(0, text.find('\0'));
-}
-
 } // namespace
 
 bool LoadLanguageText(std::string_view content) {
@@ -233,13 +230,13 @@ bool LoadLanguageText(std::string_view content) {
     while (!reader.AtEnd()) {
         if (!reader.PassWord("LANGUAGE") || !reader.ReadString(languageBuffer, languageText))
             return false;
-        LanguageCode language = ParseLanguageCode(UpToNul(languageText));
+        LanguageCode language = ParseLanguageCode(languageText);
         if (!language || !reader.Pass(';')) return false;
         while (reader.Peek('"')) {
             if (!reader.ReadString(keyBuffer, key) || !reader.Pass(',') ||
                 !reader.ReadString(translationBuffer, translation))
                 return false;
-            SetTranslation(UpToNul(key), language, translation);
+            SetTranslation(key, language, translation);
             if (!reader.Pass(';')) return false;
         }
     }
