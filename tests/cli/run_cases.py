@@ -2,7 +2,7 @@
 """Runs the built programs on black-box cases and compares exact bytes.
 
 Usage: run_cases.py [--windows] [--live-clock | --zone-clock] [--emulator=CMD] CASEFILE PROGRAM_DIR
-                    [FAKETIME]
+                    [PRELOAD]
 
 The case file is Python: it defines CASES, a list of dicts with
   name      a short label
@@ -21,10 +21,15 @@ The case file is Python: it defines CASES, a list of dicts with
   stdout_live  a function of a Clock giving the expected bytes, for stamps
             that the piece substitution below cannot follow (optional; used
             with --live-clock)
-The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime.
+The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime:
+PRELOAD is the libfaketime library (or a ':'-separated preload list that
+holds it), put into LD_PRELOAD of each run with FAKETIME set. The library is
+preloaded directly rather than through the faketime command, whose per-run
+semaphore is named after its process id and outlives a run that is killed,
+so that a later run with the same id failed to start.
 
 --emulator=CMD runs each program through CMD (a ';'-separated command, such
-as the Wine wrapper of the cross build); faketime, when given, runs the
+as the Wine wrapper of the cross build); faketime, when given, reaches the
 emulator (its Wine prefix must exist already: creating one under a fixed
 clock stalls). --windows selects the stdout_windows bytes. --live-clock is
 for programs whose clock faketime cannot reach: the fixed stamp pieces in the
@@ -125,7 +130,7 @@ def run_on_zone_clock(cmd, env, **kwargs):
         return proc
 
 
-def run_case(case, program_dir, faketime, options):
+def run_case(case, program_dir, preload, options):
     program = case.get("program", "brezzet")
     with tempfile.TemporaryDirectory() as folder:
         exe = os.path.join(folder, os.path.basename(program_path(program_dir, program)))
@@ -145,11 +150,12 @@ def run_case(case, program_dir, faketime, options):
             # Wine times its waits by the monotonic clock: only the wall
             # clock is fixed.
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
+        if preload:
+            env["LD_PRELOAD"] = preload
+            env["FAKETIME"] = FIXED_TIME
         env.update(case.get("env", {}))
         args = [a if isinstance(a, bytes) else a.encode() for a in case.get("args", [])]
         cmd = options.emulator + [exe] + args
-        if faketime:
-            cmd = [faketime, "-f", FIXED_TIME] + cmd
         run = dict(stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
                    timeout=60)
         pipe_end = None
@@ -237,13 +243,13 @@ def main():
         else:
             positional.append(arg)
     case_file, program_dir = positional[0], positional[1]
-    faketime = positional[2] if len(positional) > 2 else None
+    preload = positional[2] if len(positional) > 2 else None
     scope = {"Clock": Clock}
     with open(case_file, encoding="utf-8") as f:
         exec(compile(f.read(), case_file, "exec"), scope)
     failed = 0
     for case in scope["CASES"]:
-        problems = run_case(case, program_dir, faketime, options)
+        problems = run_case(case, program_dir, preload, options)
         if problems:
             failed += 1
             print("FAIL %s\n  %s" % (case["name"], "\n  ".join(problems)))
