@@ -5,25 +5,40 @@ set -euo pipefail
 
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++) ;;
-  test) packages=(cmake ninja-build g++ libgtest-dev libgmock-dev faketime python3 python3-babel) ;;
+  test) packages=(cmake ninja-build g++ libgtest-dev libgmock-dev faketime python3 python3-babel locales) ;;
   package) packages=(cmake ninja-build g++ dpkg-dev file) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev) ;;
   fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
   *) echo "usage: $0 build|test|package|windows|fuzz" >&2; exit 2 ;;
 esac
 
+# The locale tests read German and Russian through the C library; a machine
+# without those locales skips them, so the test set generates them.
+make_locales() {
+  [ "$1" = test ] || return 0
+  for name in de_DE ru_RU; do
+    locale -a 2>/dev/null | grep -qix "$name\.utf-\?8" && continue
+    $sudo localedef -i "$name" -f UTF-8 "$name.UTF-8" || echo "deps: could not make $name.UTF-8" >&2
+  done
+}
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -eq 0 ]; then
+  make_locales "${1:-build}"
+  exit 0
+fi
 
 if ! command -v apt-get >/dev/null; then
   echo "missing packages: ${missing[*]} (install them, then run again)" >&2
   exit 1
 fi
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+make_locales "${1:-build}"
