@@ -120,8 +120,11 @@ ClockReading ReadLocalClock() {
 }
 
 std::u16string ReadEnvironmentBlock() {
+    // An empty string is allowed in a POSIX environment but would end the
+    // block early; it names no variable, so it is left out.
     std::u16string block;
     for (char** e = environ; e && *e; ++e) {
+        if (**e == '\0') continue;
         block += text::Utf8ToWide(*e);
         block += u'\0';
     }

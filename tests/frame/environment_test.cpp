@@ -3,6 +3,10 @@
 #include "frame/application.h"
 #include "platform/platform.h"
 
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
 namespace frame {
 namespace {
 
@@ -55,6 +59,23 @@ TEST(EnvironmentMap, FirstUseCapturesTheProcessEnvironment) {
     }
     EXPECT_EQ(&EnvironmentMap(), &env);
 }
+
+#ifndef _WIN32
+// POSIX lets an environment hold an empty string; the variables after it
+// must still reach the block.
+TEST(EnvironmentMap, EmptyStringInThePosixEnvironmentHidesNothing) {
+    char a[] = "A=1", empty[] = "", b[] = "B=2";
+    char* entries[] = {a, empty, b, nullptr};
+    char** saved = environ;
+    environ = entries;
+    std::u16string block = platform::ReadEnvironmentBlock();
+    environ = saved;
+    Environment env = ParseEnvironmentBlock(block);
+    ASSERT_EQ(env.size(), 2u);
+    EXPECT_EQ(env[1].name, u"B");
+    EXPECT_EQ(env[1].value, u"2");
+}
+#endif
 
 } // namespace
 } // namespace frame
