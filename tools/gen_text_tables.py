@@ -91,15 +91,24 @@ def codepage_source():
     return "".join(out)
 
 
-def case_pairs(convert):
+# Python's str.lower and str.upper give the full case mappings. Where a full
+# mapping has several characters the simple mapping is mostly none (the unit
+# stays unchanged); below the limit the one exception is U+0130, whose simple
+# lowercase is "i" (its full lowercase is "i" with a combining dot above).
+SIMPLE_MAPPINGS_OF_LONG_ONES = {"lower": {0x0130: 0x0069}, "upper": {}}
+
+
+def case_pairs(convert, direction):
     """(unit, mapped unit) for every unit below the limit whose simple mapping
-    is one other 16-bit unit; a unit that maps to several characters is left
-    out (and so stays unchanged)."""
+    is one other 16-bit unit; a unit without one stays unchanged."""
     pairs = []
+    exceptions = SIMPLE_MAPPINGS_OF_LONG_ONES[direction]
     for unit in range(CASE_LIMIT):
         mapped = convert(chr(unit))
         if len(mapped) == 1 and mapped != chr(unit) and ord(mapped) <= 0xFFFF:
             pairs.append((unit, ord(mapped)))
+        elif unit in exceptions:
+            pairs.append((unit, exceptions[unit]))
     return pairs
 
 
@@ -112,8 +121,8 @@ def pair_rows(pairs):
 
 
 def case_source():
-    upper = case_pairs(str.upper)
-    lower = case_pairs(str.lower)
+    upper = case_pairs(str.upper, "upper")
+    lower = case_pairs(str.lower, "lower")
     return "".join(
         [
             HEADER,

@@ -37,9 +37,10 @@ TEST(CaseUnits, SimpleMappingsBelowU0800) {
         {u'ǅ', u'Ǆ', u'ǆ'},
         {u'×', u'×', u'×'},
         {u'÷', u'÷', u'÷'},
-        // Full mappings to more than one character are left alone.
+        // The simple lowercase of İ is i (its full one adds a combining dot).
+        {u'İ', u'İ', u'i'},
+        // Units whose only mappings are to several characters are left alone.
         {u'ß', u'ß', u'ß'},
-        {u'İ', u'İ', u'İ'},
         {u'ŉ', u'ŉ', u'ŉ'},
         {u'ΐ', u'ΐ', u'ΐ'},
         {u'և', u'և', u'և'},
