@@ -1,7 +1,8 @@
 # Install rules, included by the top-level CMakeLists.txt after every folder has
 # defined its targets.
 #
-# Component "programs": brezzet and greeting in bin/ and their man pages.
+# Component "programs": brezzet and greeting in bin/, their man pages and the
+# license (docs.cmake).
 # Component "development": the format engine as the CMake package `brezzet`:
 # find_package(brezzet) gives brezzet::format (with brezzet::lang,
 # brezzet::platform and brezzet::text behind it) and the public headers
@@ -14,8 +15,8 @@ set(BREZZET_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/brezzet
     CACHE STRING "Folder under the prefix for the brezzet CMake package files")
 
 install(TARGETS brezzet greeting RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT programs)
-install(FILES ${PROJECT_SOURCE_DIR}/man/brezzet.1 ${PROJECT_SOURCE_DIR}/man/greeting.1
-        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT programs)
+# The man pages, the license and the package documents.
+include(${CMAKE_CURRENT_LIST_DIR}/docs.cmake)
 
 # The engine's static libraries, each with the short name it has in the
 # package (brezzet_format -> brezzet::format). They link one another, so all

@@ -5,15 +5,20 @@
 #   brezzet      the programs and their man pages (section utils)
 #   brezzet-dev  the format engine's static libraries, headers and CMake
 #                package (section libdevel)
-# The ZIP archive holds everything in one tree: bin/, share/man/, lib/, include/.
+# The ZIP archive holds everything in one tree: bin/, share/man/, lib/, include/,
+# with LICENSE.txt and README.md at its top.
 
 set(CPACK_PACKAGE_NAME brezzet)
 set(CPACK_PACKAGE_VENDOR "brezzet")
-set(CPACK_PACKAGE_CONTACT "brezzet maintainers <maintainers@brezzet.invalid>")
+set(CPACK_PACKAGE_CONTACT "${BREZZET_MAINTAINER}") # docs.cmake
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "date-time stamps for file names and log lines")
-set(CPACK_PACKAGE_DESCRIPTION
-    "brezzet prints the current local date and time as one line, shaped by printf-like format texts with month and weekday names, roman numerals, choices of a text by number and grouped numbers. greeting prints two fixed lines.")
+# Lines of at most 80 characters, as the Debian description field wants them.
+set(CPACK_PACKAGE_DESCRIPTION [[
+brezzet prints the current local date and time as one line, shaped by
+printf-like format texts with month and weekday names, roman numerals,
+choices of a text by number and grouped numbers. greeting prints two fixed
+lines.]])
 set(CPACK_RESOURCE_FILE_README ${PROJECT_SOURCE_DIR}/README.md)
 set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_STRIP_FILES ON)
@@ -55,4 +60,6 @@ include(CPack)
 
 cpack_add_component(programs DISPLAY_NAME "Programs" DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
 cpack_add_component(development DISPLAY_NAME "Format engine library"
-  DESCRIPTION "The brezzet format engine as static libraries with headers and a CMake package: find_package(brezzet) gives brezzet::format.")
+  DESCRIPTION [[
+The brezzet format engine as static libraries with headers and a CMake
+package: find_package(brezzet) gives brezzet::format.]])

@@ -34,10 +34,20 @@ dpkg -x "$devdeb" "$root"
 if readelf -l "$root/usr/bin/brezzet" | grep -q 'program interpreter'; then
     field "$deb" Depends | grep -q libc6 || fail "Depends does not name libc6: $(field "$deb" Depends)"
 fi
-for f in usr/bin/brezzet usr/bin/greeting usr/share/man/man1/brezzet.1 usr/share/man/man1/greeting.1 \
-    usr/include/brezzet/format/format.h usr/lib/cmake/brezzet/brezzetConfig.cmake; do
+for f in usr/bin/brezzet usr/bin/greeting usr/share/man/man1/brezzet.1.gz \
+    usr/share/man/man1/greeting.1.gz usr/include/brezzet/format/format.h \
+    usr/lib/cmake/brezzet/brezzetConfig.cmake usr/share/doc/brezzet/copyright \
+    usr/share/doc/brezzet-dev/copyright usr/share/doc/brezzet/changelog.gz; do
     [ -e "$root/$f" ] || fail "$f is not in the packages"
 done
+grep -q '^License: Expat$' "$root/usr/share/doc/brezzet/copyright" ||
+    fail "the copyright file does not name the license"
+
+# Debian's package checker: no errors in either package (warnings are shown).
+command -v lintian >/dev/null || fail "lintian is not installed"
+lintian_out=$(lintian --no-tag-display-limit "$deb" "$devdeb" 2>/dev/null || true)
+[ -z "$lintian_out" ] || echo "$lintian_out" >&2
+if echo "$lintian_out" | grep -q '^E: '; then fail "lintian reports errors"; fi
 
 # A stamp of the default shape: eight date digits, a hyphen, six time digits,
 # no line end.
@@ -55,7 +65,7 @@ actual=$("$root/usr/bin/greeting" | od -An -c)
 # The installed man pages format without warnings (where groff is at hand).
 if command -v groff >/dev/null; then
     for page in brezzet greeting; do
-        warnings=$(groff -man -Tutf8 -ww -z "$root/usr/share/man/man1/$page.1" 2>&1)
+        warnings=$(zcat "$root/usr/share/man/man1/$page.1.gz" | groff -man -Tutf8 -ww -z 2>&1)
         [ -z "$warnings" ] || fail "man page $page.1: $warnings"
     done
 fi
