@@ -142,18 +142,12 @@ def generate(babel):
         "",
         "namespace {",
         "",
-        "constexpr LanguageCode Code(const char (&t)[6]) {",
-        "    return (t[0] - 'A' + 1) << 15 | (t[1] - 'A' + 1) << 10 | (t[3] - 'A' + 1) << 5 |",
-        "           (t[4] - 'A' + 1);",
-        "}",
-        "static_assert(Code(\"EN-US\") == kEnUs);",
-        "",
         "// clang-format off",
         "constexpr LocaleTableRow kRows[] = {",
     ]
     for code, lcid in ROWS:
         english, native = names_of(lcid, code, babel)
-        lines.append(f'    {{Code("{code}"), {cpp_text(english)}, {cpp_text(native)}, 0x{lcid:04X}}},')
+        lines.append(f'    {{LanguageCodeOf("{code}"), {cpp_text(english)}, {cpp_text(native)}, 0x{lcid:04X}}},')
     lines += [
         "};",
         "// clang-format on",
