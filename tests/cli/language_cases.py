@@ -55,3 +55,18 @@ CASES = [
     dict(name="an export stem with a path writes nothing", args=["--export-tr", "../x"], stdout=b"",
          absent_files=["../x.tr", "x.tr"]),
 ]
+
+# Exports replace their file whole: never in place, never half written.
+OLD_ALL = b'LANGUAGE "DE-DE";\n"date\\vMay", "old";\n'
+
+CASES += [
+    dict(name="an export replaces the file it names", files={"all.tr": OLD_ALL},
+         args=["--export-tr"], stdout=b"",
+         expect_files={"all.tr": sections(19, b'LANGUAGE "EN-US UTF-8";')}),
+    dict(name="a failed write leaves the old file and no temporary file",
+         files={"all.tr": OLD_ALL}, file_size_limit=8192, args=["--export-tr"], stdout=b"",
+         expect_files={"all.tr": OLD_ALL}),
+    dict(name="an export into a folder that cannot be written changes nothing",
+         files={"deDE.tr": OLD_ALL}, read_only_folder=True, args=["--export-tr", "deDE"],
+         stdout=b"", expect_files={"deDE.tr": OLD_ALL}),
+]
