@@ -5,12 +5,21 @@
 // CLDR data: SY-SY 045A, DI-MV 0465, TN-ZA 0432, NS-ZA 046C, SE-NO 103B, SE-SE 143B, SE-NO 183B, SE-SE 1C3B, SE-FI 203B, AR-CL 047A, IU-CA 085D, MO-CA 047C.
 #include "platform/posix_locale_data.h"
 
+// Kept apart from the read-only data that every start touches: where the
+// linker knows the large-data section (x86-64), it lies after all other data,
+// so that the texts neither take room among the pages a start maps nor move them.
+#if defined(__ELF__)
+#define COLD [[gnu::section(".lrodata")]]
+#else
+#define COLD
+#endif
+
 namespace platform {
 
 namespace {
 
 // Every text, each ended by a zero byte.
-constexpr char kPool[] =
+COLD constexpr char kPool[] =
     ".\0"
     ",\0"
     "يناير\0"
@@ -2424,7 +2433,7 @@ constexpr char kPool[] =
     "ഞായർ\0";
 
 // Each distinct set of texts as offsets into the pool.
-constexpr LocaleTextSet kSets[112] = {
+COLD constexpr LocaleTextSet kSets[112] = {
     {{0, 2, 4, 15, 28, 37, 48, 57, 68, 79, 90, 103, 116, 129, 4, 15, 28, 37, 48, 57, 68, 79, 90, 103, 116, 129, 142, 157, 174, 191, 204, 217, 228, 142, 157, 174, 191, 204, 217, 228}},
     {{2, 239, 242, 255, 272, 281, 292, 299, 306, 313, 326, 345, 362, 377, 394, 401, 272, 408, 292, 299, 306, 415, 422, 429, 436, 443, 450, 471, 486, 497, 516, 527, 540, 553, 558, 563, 568, 573, 578, 583}},
     {{2, 0, 588, 594, 601, 607, 613, 618, 623, 630, 636, 645, 653, 662, 671, 676, 601, 682, 613, 618, 687, 692, 696, 701, 706, 711, 716, 724, 732, 741, 748, 758, 767, 776, 780, 784, 788, 792, 796, 800}},
@@ -2540,7 +2549,7 @@ constexpr LocaleTextSet kSets[112] = {
 };
 
 // The set of each LCID, sorted by LCID.
-constexpr LocaleTextRecord kRecords[] = {
+COLD constexpr LocaleTextRecord kRecords[] = {
     {0x0401, 0},
     {0x0402, 1},
     {0x0403, 2},

@@ -221,21 +221,30 @@ def generate_data(babel):
         "// CLDR data: " + ", ".join(missing) + ".",
         '#include "platform/posix_locale_data.h"',
         "",
+        "// Kept apart from the read-only data that every start touches: where the",
+        "// linker knows the large-data section (x86-64), it lies after all other data,",
+        "// so that the texts neither take room among the pages a start maps nor move them.",
+        "#if defined(__ELF__)",
+        '#define COLD [[gnu::section(".lrodata")]]',
+        "#else",
+        "#define COLD",
+        "#endif",
+        "",
         "namespace platform {",
         "",
         "namespace {",
         "",
         "// Every text, each ended by a zero byte.",
-        "constexpr char kPool[] =",
+        "COLD constexpr char kPool[] =",
     ]
     for text in pool:
         lines.append("    " + cpp_text(text)[:-1] + '\\0"')
     lines[-1] += ";"
     lines += ["", "// Each distinct set of texts as offsets into the pool.",
-              f"constexpr LocaleTextSet kSets[{len(sets)}] = {{"]
+              f"COLD constexpr LocaleTextSet kSets[{len(sets)}] = {{"]
     for texts in sets:
         lines.append("    {{" + ", ".join(str(offsets[t]) for t in texts) + "}},")
-    lines += ["};", "", "// The set of each LCID, sorted by LCID.", "constexpr LocaleTextRecord kRecords[] = {"]
+    lines += ["};", "", "// The set of each LCID, sorted by LCID.", "COLD constexpr LocaleTextRecord kRecords[] = {"]
     for lcid in sorted(by_lcid):
         lines.append(f"    {{0x{lcid:04X}, {sets.index(by_lcid[lcid])}}},")
     lines += [
