@@ -17,9 +17,11 @@ and abbreviated, weekdays from Monday.
 Exits with 77 when babel is not available.
 """
 
-import argparse
 import pathlib
 import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import generated_files  # noqa: E402
 
 # Code and LCID of every row, in the order the table is searched. Several
 # codes are the table's own rather than ISO pairs; LOCALE_OF_LCID says which
@@ -261,10 +263,7 @@ def generate_data(babel):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true",
-                        help="compare with the committed file instead of writing it")
-    args = parser.parse_args()
+    check = generated_files.check_requested(__doc__)
     try:
         import babel
     except ImportError:
@@ -273,18 +272,7 @@ def main():
     if len(ROWS) != 171:
         sys.exit(f"expected 171 rows, have {len(ROWS)}")
     outputs = {OUTPUT: generate(babel), DATA_OUTPUT: generate_data(babel)}
-    stale = 0
-    for path, text in outputs.items():
-        current = path.read_text(encoding="utf-8") if path.exists() else ""
-        if current == text:
-            continue
-        if args.check:
-            print(f"{path} is out of date; run tools/gen_locale_table.py")
-            stale = 1
-        else:
-            path.write_text(text, encoding="utf-8", newline="\n")
-    return stale
-
+    return generated_files.write_or_check(outputs, check, "tools/gen_locale_table.py", ROOT)
 
 if __name__ == "__main__":
     sys.exit(main())

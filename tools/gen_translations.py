@@ -13,11 +13,11 @@ index a lookup searches.
     gen_translations.py --check    exit 1 when the committed file differs
 """
 
-import argparse
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import generated_files  # noqa: E402
 import tr_file  # noqa: E402
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -158,24 +158,13 @@ def generate():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true",
-                        help="compare with the committed file instead of writing it")
-    args = parser.parse_args()
+    check = generated_files.check_requested(__doc__)
     try:
         text = generate()
     except tr_file.TrError as error:
         sys.exit(str(error))
-    if args.check:
-        current = OUTPUT.read_text(encoding="utf-8") if OUTPUT.exists() else ""
-        if current != text:
-            print(f"{OUTPUT.relative_to(ROOT)} differs from lang/translations/*.tr; "
-                  "run tools/gen_translations.py", file=sys.stderr)
-            return 1
-        return 0
-    OUTPUT.write_text(text, encoding="utf-8", newline="\n")
-    return 0
-
+    return generated_files.write_or_check({OUTPUT: text}, check,
+                                          "tools/gen_translations.py", ROOT)
 
 if __name__ == "__main__":
     sys.exit(main())
