@@ -52,10 +52,10 @@ struct TranslationKey {
 
 struct TranslationModule {
     String name;
-    std::vector<TranslationKey> keys;                           // registration order
-    std::unordered_map<std::string_view, std::size_t> keyIndex; // by identity; the built-in
-                                                                // module searches its
-                                                                // constant index instead
+    std::vector<TranslationKey> keys; // registration order
+    // Keys by identity. The built-in module leaves it empty and searches the
+    // table's constant index instead.
+    std::unordered_map<std::string_view, std::size_t> keyIndex;
     bool builtin = false;
     std::size_t nextKey = 0; // the key after the last one Find gave for a change
 
