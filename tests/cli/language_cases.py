@@ -70,3 +70,12 @@ CASES += [
          files={"deDE.tr": OLD_ALL}, read_only_folder=True, args=["--export-tr", "deDE"],
          stdout=b"", expect_files={"deDE.tr": OLD_ALL}),
 ]
+
+# The number handler takes en-US's separators from the locale data: the same
+# with the C library's locales and without any (LOCPATH points nowhere).
+CASES += [
+    dict(name="language-aware number" + label, args=["-date:%1:nl|%1:vlf", "-decor:", "-time:"],
+         env=env, stdout=b"2,024|2,024",
+         stdout_live=lambda c: ("{0:,}|{0:,}".format(c.year)).encode())
+    for label, env in [("", {}), (" without installed locales", {"LOCPATH": "/nonexistent"})]
+]
