@@ -72,10 +72,13 @@ CASES += [
 ]
 
 # The number handler takes en-US's separators from the locale data: the same
-# with the C library's locales and without any (LOCPATH points nowhere).
+# with the C library's locales and without any (LOCPATH points nowhere; glibc
+# then leaks its search path in newlocale, which a sanitized build would
+# report as the program's).
+NO_LOCALES = {"LOCPATH": "/nonexistent", "ASAN_OPTIONS": "detect_leaks=0"}
 CASES += [
     dict(name="language-aware number" + label, args=["-date:%1:nl|%1:vlf", "-decor:", "-time:"],
          env=env, stdout=b"2,024|2,024",
          stdout_live=lambda c: ("{0:,}|{0:,}".format(c.year)).encode())
-    for label, env in [("", {}), (" without installed locales", {"LOCPATH": "/nonexistent"})]
+    for label, env in [("", {}), (" without installed locales", NO_LOCALES)]
 ]

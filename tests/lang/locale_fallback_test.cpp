@@ -10,6 +10,12 @@
 #include "lang/profile.h"
 #include "platform/platform.h"
 
+// With LOCPATH set, glibc's newlocale keeps its search path when the locale
+// is missing: a leak of the C library's, not of the program's.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:__argz_add_sep\n";
+}
+
 namespace {
 
 class NoInstalledLocales : public ::testing::Test {
