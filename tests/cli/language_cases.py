@@ -66,6 +66,11 @@ CASES += [
     dict(name="a failed write leaves the old file and no temporary file",
          files={"all.tr": OLD_ALL}, file_size_limit=8192, args=["--export-tr"], stdout=b"",
          expect_files={"all.tr": OLD_ALL}),
+    dict(name="a temporary file left by a killed export is not read",
+         files={"all.tr.4242-0.tmp": b'LANGUAGE "DE-DE";\n"date\\vMay", "Wonnemond";\n'},
+         args=["--export-tr", "deDE"], stdout=b"",
+         expect_files={"deDE.tr": lambda d: None if b'"date\\vMay",\r\n\t"Mai";' in d
+                       else "the temporary file was read"}),
     dict(name="an export into a folder that cannot be written changes nothing",
          files={"deDE.tr": OLD_ALL}, read_only_folder=True, args=["--export-tr", "deDE"],
          stdout=b"", expect_files={"deDE.tr": OLD_ALL}),
