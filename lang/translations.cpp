@@ -21,6 +21,15 @@ std::span<const TranslationEntry> RowsOfKey(const TranslationEntry* row) {
     return {row + 1, n - 1};
 }
 
+// The entries a table gives a key: en-US with the English text, then the rows
+// that have a text.
+void AppendTableEntries(std::vector<TranslationEntry>& entries, const char* english,
+                        std::span<const TranslationEntry> rows) {
+    entries.push_back({kEnUs, english});
+    for (const TranslationEntry& row : rows)
+        if (row.text && *row.text) entries.push_back(row);
+}
+
 TranslationKey MakeKey(const TranslationEntry* row, std::size_t identitySize) {
     TranslationKey key;
     key.key = row->text;
@@ -62,10 +71,7 @@ void AddModule(std::vector<TranslationModule>& modules, const TranslationEntry* 
         if (TranslationKey* known = module.Find(identity)) {
             // Named again: its list goes on with a second en-US entry and the
             // rows given here.
-            std::vector<TranslationEntry>& entries = known->Entries();
-            entries.push_back({kEnUs, EnglishText(row->text)});
-            for (const TranslationEntry& added : RowsOfKey(row))
-                if (added.text && *added.text) entries.push_back(added);
+            AppendTableEntries(known->Entries(), EnglishText(row->text), RowsOfKey(row));
             continue;
         }
         module.keyIndex.emplace(identity, module.keys.size());
@@ -99,9 +105,7 @@ const char* FirstEnglishText(std::string_view identity) {
 std::vector<TranslationEntry>& TranslationKey::Entries() {
     if (entries.empty()) {
         entries.reserve(rows.size() + 3);
-        entries.push_back({kEnUs, english});
-        for (const TranslationEntry& row : rows)
-            if (row.text && *row.text) entries.push_back(row);
+        AppendTableEntries(entries, english, rows);
     }
     return entries;
 }

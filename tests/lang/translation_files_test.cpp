@@ -249,6 +249,20 @@ TEST_F(TempFolder, LoadLanguageFileAndFolder) {
     EXPECT_EQ(lang::LookupText(Code("rc-RC"), "date\vMay"), "May");
 }
 
+// The folder is searched at once, the files are read on the first lookup
+// that a file can change: an English one never is.
+TEST_F(TempFolder, FilesFoundAtTheSearchAreReadOnTheFirstOtherLookup) {
+    lang::SelectLanguage(lang::kEnUs); // as the start-up does, before the search
+    Write("one.tr", "LANGUAGE \"rd-RD\"; \"date\\vMay\", \"Searched\";");
+    lang::LoadLanguageFiles(folder_.string() + "/");
+    Write("two.tr", "LANGUAGE \"re-RE\"; \"date\\vMay\", \"Too late\";");
+    EXPECT_EQ(lang::LookupText(lang::kEnUs, "date\vMay"), "May");
+    EXPECT_EQ(lang::CurrentLanguageText("sdate\vMay"), std::string_view("May"));
+    Write("one.tr", "LANGUAGE \"rd-RD\"; \"date\\vMay\", \"Read later\";");
+    EXPECT_EQ(lang::LookupText(Code("rd-RD"), "date\vMay"), "Read later");
+    EXPECT_EQ(lang::LookupText(Code("re-RE"), "date\vMay"), "May");
+}
+
 // ---------------------------------------------------------------------------
 // Quoting and writing
 
