@@ -19,6 +19,9 @@ void StartApplication(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i)
         RawArguments().push_back(text::Utf8ToWide(argv[i]));
     // The environment map is captured on its first use (EnvironmentMap).
+    // The translation files beside the program are found now and read when a
+    // text beyond the English ones is first needed (the export reads them):
+    // a stamp, which looks up English texts only, reads none.
     lang::LoadLanguageFiles(platform::ExecutableFolder());
     const std::vector<WString>& args = RawArguments();
     for (std::size_t i = 0; i < args.size(); ++i) {

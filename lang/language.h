@@ -12,7 +12,23 @@ namespace lang {
 // 20-27 the character set of the language's texts (0 = none given).
 using LanguageCode = int;
 
-constexpr LanguageCode kEnUs = 178867; // EN-US
+constexpr int kCharsetShift = 20;
+
+// The code of four letter values ('A' = 1 ... 'Z' = 26, 0 for none) and a
+// character set (0 for none).
+constexpr LanguageCode PackLanguageCode(int language1, int language2, int region1, int region2,
+                                        int charset = 0) {
+    return language1 << 15 | language2 << 10 | region1 << 5 | region2 |
+           (charset & 0xFF) << kCharsetShift;
+}
+
+// The code of a text "LL-RR" in upper-case letters, as tables write it.
+constexpr LanguageCode LanguageCodeOf(const char (&text)[6], int charset = 0) {
+    return PackLanguageCode(text[0] - '@', text[1] - '@', text[3] - '@', text[4] - '@', charset);
+}
+
+constexpr LanguageCode kEnUs = LanguageCodeOf("EN-US");
+static_assert(kEnUs == 178867);
 constexpr int kLanguageMask = 0xFFFFF; // same language and region
 constexpr int kPrimaryMask = 0xFFC00;  // same language
 

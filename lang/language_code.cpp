@@ -7,8 +7,6 @@ namespace lang {
 
 namespace {
 
-constexpr int kCharsetShift = 20;
-
 // 'A'/'a' = 1 ... 'Z'/'z' = 26; 0 for anything else.
 int LetterValue(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A' + 1;
@@ -59,7 +57,7 @@ LanguageCode ParseLanguageCode(std::string_view text) {
     if (pos < text.size() && !LetterValue(text[pos])) ++pos; // one separator of any kind
     int r1 = letter(), r2 = r1 ? letter() : 0;
     if (!r2) return 0;
-    LanguageCode code = l1 << 15 | l2 << 10 | r1 << 5 | r2;
+    LanguageCode code = PackLanguageCode(l1, l2, r1, r2);
     std::size_t blank = text.find(' ', pos);
     if (blank == std::string_view::npos) return code;
     int charset = text::CharsetByName(text.substr(blank + 1));

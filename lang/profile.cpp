@@ -14,7 +14,7 @@ namespace lang {
 namespace {
 
 constexpr LanguageCode kCharsetField = 0x0FF00000;
-constexpr LanguageCode kCsCz = 3 << 15 | 19 << 10 | 3 << 5 | 26; // CS-CZ: Czech order
+constexpr LanguageCode kCsCz = LanguageCodeOf("CS-CZ"); // Czech order
 
 // Item numbers of the operating system's locale texts.
 constexpr unsigned kThousandsItem = 15;    // LOCALE_STHOUSAND

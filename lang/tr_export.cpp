@@ -60,7 +60,9 @@ void ExportTranslations(const std::vector<WString>& arguments, std::size_t posit
         for (LanguageCode known : KnownLanguages())
             WriteLanguageFile(out, SetLanguageCharset(known, charset), 0);
     }
-    platform::WriteWholeFile(folder + stem + ".tr", out);
+    // Never in place: a start that runs meanwhile, or a second export, must
+    // not read or leave a half-written file.
+    platform::ReplaceWholeFile(folder + stem + ".tr", out);
 }
 
 } // namespace lang

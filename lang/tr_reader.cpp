@@ -249,8 +249,28 @@ bool LoadLanguageFile(const String& path) {
     return LoadLanguageText(content);
 }
 
+namespace {
+
+std::vector<String>& PendingFiles() {
+    static std::vector<String> files;
+    return files;
+}
+
+} // namespace
+
 void LoadLanguageFiles(const String& folder) {
-    for (const String& path : platform::FindFilesWithSuffix(folder, ".tr"))
+    std::vector<String> found = platform::FindFilesWithSuffix(folder, ".tr");
+    std::vector<String>& pending = PendingFiles();
+    pending.insert(pending.end(), found.begin(), found.end());
+}
+
+void LoadPendingLanguageFiles() {
+    if (PendingFiles().empty()) return;
+    // Taken out first: reading a file changes the tables, which asks for
+    // the pending files again.
+    std::vector<String> files = std::move(PendingFiles());
+    PendingFiles().clear();
+    for (const String& path : files)
         LoadLanguageFile(path);
 }
 

@@ -10,8 +10,14 @@
 namespace lang {
 
 // Loads every "*.tr" file of the folder, in the order the directory search
-// returns them.
+// returns them. The folder is searched now; the files are read when the
+// translations are first needed beyond the English texts (a lookup in
+// another language, a change, a registration, an export): a start that
+// looks up nothing else reads none.
 void LoadLanguageFiles(const String& folder);
+
+// Reads the files that LoadLanguageFiles found and that are not read yet.
+void LoadPendingLanguageFiles();
 
 // Loads one file; true when it was read to its end (a file that cannot be read
 // counts as empty), false when reading stopped at an error. Translations set

@@ -50,6 +50,15 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // Creates or replaces a file with the bytes; false when it cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
+// Replaces a file with the bytes so that no reader ever sees it half written:
+// the bytes go to a new file beside it, named after it with a process number
+// and ".tmp" added ("all.tr.1234-0.tmp": neither the name nor its Windows
+// short form ends in the target's suffix, so a search for that suffix never
+// finds it), which is flushed to the disk and then renamed over the target
+// (MoveFileExW with MOVEFILE_REPLACE_EXISTING). On any failure the temporary
+// file is removed and the target stays as it was; false then.
+bool ReplaceWholeFile(const std::string& path, const std::string& bytes);
+
 // A locale text of the operating system for a Windows locale identifier and
 // a LOCALE_* item number, in 16-bit form; empty when there is none
 // (GetLocaleInfoW, falling back to GetLocaleInfoA).

@@ -6,10 +6,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 #include "text/charset.h"
@@ -106,6 +108,17 @@ void PopulatePages(char* begin, std::size_t size) {
     (void)begin;
     (void)size;
 #endif
+}
+
+// Writes all the bytes to the descriptor; false when a write fails.
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0) return false;
+        done += std::size_t(n);
+    }
+    return true;
 }
 
 } // namespace
@@ -219,16 +232,30 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0) {
-            close(fd);
+    bool written = WriteAll(fd, bytes);
+    return close(fd) == 0 && written;
+}
+
+bool ReplaceWholeFile(const std::string& path, const std::string& bytes) {
+    // A file larger than the process may write fails with EFBIG, like a full
+    // disk, instead of ending the process with SIGXFSZ before it can clean up.
+    static const bool sizeSignalIgnored = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+    (void)sizeSignalIgnored;
+    const std::string stem = path + "." + std::to_string(getpid()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string temporary = stem + std::to_string(attempt) + ".tmp";
+        int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            if (errno == EEXIST) continue; // left by an earlier run of the same number
             return false;
         }
-        done += std::size_t(n);
+        bool written = WriteAll(fd, bytes) && fsync(fd) == 0;
+        written = close(fd) == 0 && written;
+        if (written && rename(temporary.c_str(), path.c_str()) == 0) return true;
+        unlink(temporary.c_str());
+        return false;
     }
-    return close(fd) == 0;
+    return false;
 }
 
 } // namespace platform

@@ -1,16 +1,19 @@
 // POSIX side of LocaleText: Windows locale identifiers (LCIDs) are mapped to
 // the C library's locale names, the locale is opened on its own (the process
-// locale is never touched) and its texts are read with nl_langinfo_l. A
-// locale that is not installed gives empty texts, except United States
-// English, for which built-in texts stand in.
+// locale is never touched) and its texts are read with nl_langinfo_l. For a
+// locale that is not installed (a fresh machine has none but C), the texts
+// generated from CLDR stand in, so every locale of the table has its names
+// and separators wherever the program runs.
 #include <langinfo.h>
 #include <locale.h>
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/posix_locale_data.h"
 #include "text/utf.h"
 
 namespace platform {
@@ -71,28 +74,28 @@ constexpr unsigned kShortDayItem = 0x31;   // LOCALE_SABBREVDAYNAME1 .. 0x37
 constexpr unsigned kMonthItem = 0x38;      // LOCALE_SMONTHNAME1 .. 0x43
 constexpr unsigned kShortMonthItem = 0x44; // LOCALE_SABBREVMONTHNAME1 .. 0x4F
 
-constexpr unsigned kEnUsLcid = 0x0409;
-
-const char* const kEnglishMonths[12] = {"January",   "February", "March",    "April",
-                                        "May",       "June",     "July",     "August",
-                                        "September", "October",  "November", "December"};
-const char* const kEnglishShortMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const kEnglishDays[7] = {"Monday", "Tuesday",  "Wednesday", "Thursday",
-                                     "Friday", "Saturday", "Sunday"};
-const char* const kEnglishShortDays[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-
-// The built-in United States English texts; null for an item without one.
-const char* EnglishText(unsigned item) {
-    if (item == kDecimalItem) return ".";
-    if (item == kThousandsItem) return ",";
-    if (item >= kDayItem && item < kDayItem + 7) return kEnglishDays[item - kDayItem];
+// The position of an item among a locale's built-in texts; -1 for an item
+// not served here.
+int BuiltinTextIndex(unsigned item) {
+    if (item == kDecimalItem) return kDecimalText;
+    if (item == kThousandsItem) return kThousandsText;
+    if (item >= kDayItem && item < kDayItem + 7) return kDayText + int(item - kDayItem);
     if (item >= kShortDayItem && item < kShortDayItem + 7)
-        return kEnglishShortDays[item - kShortDayItem];
-    if (item >= kMonthItem && item < kMonthItem + 12) return kEnglishMonths[item - kMonthItem];
+        return kShortDayText + int(item - kShortDayItem);
+    if (item >= kMonthItem && item < kMonthItem + 12) return kMonthText + int(item - kMonthItem);
     if (item >= kShortMonthItem && item < kShortMonthItem + 12)
-        return kEnglishShortMonths[item - kShortMonthItem];
-    return nullptr;
+        return kShortMonthText + int(item - kShortMonthItem);
+    return -1;
+}
+
+// The built-in text of an item; null for an LCID without built-in texts.
+const char* BuiltinText(unsigned lcid, int index) {
+    LocaleTextData data = BuiltinLocaleTexts();
+    auto found = std::lower_bound(
+        data.records.begin(), data.records.end(), lcid,
+        [](const LocaleTextRecord& record, unsigned wanted) { return record.lcid < wanted; });
+    if (found == data.records.end() || found->lcid != lcid) return nullptr;
+    return data.pool + data.sets[found->set].offset[index];
 }
 
 // The C library's query for an item; false for an item not served here.
@@ -163,13 +166,14 @@ class OpenedLocales {
 std::u16string LocaleText(unsigned lcid, unsigned item) {
     static OpenedLocales locales;
     nl_item query;
-    if (!LanginfoItem(item, query)) return std::u16string();
+    int index = BuiltinTextIndex(item);
+    if (index < 0 || !LanginfoItem(item, query)) return std::u16string();
     if (locale_t locale = locales.Get(lcid)) {
         const char* value = nl_langinfo_l(query, locale);
         return text::Utf8ToWide(value ? value : "");
     }
-    if (lcid == kEnUsLcid) return text::Utf8ToWide(EnglishText(item));
-    return std::u16string();
+    const char* builtin = BuiltinText(lcid, index);
+    return text::Utf8ToWide(builtin ? builtin : "");
 }
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/platform.h"
 #include "text/utf.h"
@@ -144,11 +145,10 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
-    HANDLE file = CreateFileW(Wide(WidePath(path)), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) return false;
-    HandleGuard guard(file, CloseHandle);
+namespace {
+
+// Writes all the bytes to the file; false when a write fails.
+bool WriteAll(HANDLE file, const std::string& bytes) {
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left) {
@@ -158,7 +158,41 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes) {
         p += written;
         left -= written;
     }
-    return guard.Release();
+    return true;
+}
+
+} // namespace
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+    HANDLE file = CreateFileW(Wide(WidePath(path)), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    HandleGuard guard(file, CloseHandle);
+    bool written = WriteAll(file, bytes);
+    return guard.Release() && written;
+}
+
+bool ReplaceWholeFile(const std::string& path, const std::string& bytes) {
+    const std::string stem = path + "." + std::to_string(GetCurrentProcessId()) + "-";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::u16string temporary = WidePath(stem + std::to_string(attempt) + ".tmp");
+        HANDLE file = CreateFileW(Wide(temporary), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE) {
+            DWORD error = GetLastError();
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS) continue;
+            return false;
+        }
+        HandleGuard guard(file, CloseHandle);
+        bool written = WriteAll(file, bytes) && FlushFileBuffers(file);
+        written = guard.Release() && written;
+        if (written && MoveFileExW(Wide(temporary), Wide(WidePath(path)),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            return true;
+        DeleteFileW(Wide(temporary));
+        return false;
+    }
+    return false;
 }
 
 std::u16string LocaleText(unsigned lcid, unsigned item) {

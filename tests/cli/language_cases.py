@@ -55,3 +55,35 @@ CASES = [
     dict(name="an export stem with a path writes nothing", args=["--export-tr", "../x"], stdout=b"",
          absent_files=["../x.tr", "x.tr"]),
 ]
+
+# Exports replace their file whole: never in place, never half written.
+OLD_ALL = b'LANGUAGE "DE-DE";\n"date\\vMay", "old";\n'
+
+CASES += [
+    dict(name="an export replaces the file it names", files={"all.tr": OLD_ALL},
+         args=["--export-tr"], stdout=b"",
+         expect_files={"all.tr": sections(19, b'LANGUAGE "EN-US UTF-8";')}),
+    dict(name="a failed write leaves the old file and no temporary file",
+         files={"all.tr": OLD_ALL}, file_size_limit=8192, args=["--export-tr"], stdout=b"",
+         expect_files={"all.tr": OLD_ALL}),
+    dict(name="a temporary file left by a killed export is not read",
+         files={"all.tr.4242-0.tmp": b'LANGUAGE "DE-DE";\n"date\\vMay", "Wonnemond";\n'},
+         args=["--export-tr", "deDE"], stdout=b"",
+         expect_files={"deDE.tr": lambda d: None if b'"date\\vMay",\r\n\t"Mai";' in d
+                       else "the temporary file was read"}),
+    dict(name="an export into a folder that cannot be written changes nothing",
+         files={"deDE.tr": OLD_ALL}, read_only_folder=True, args=["--export-tr", "deDE"],
+         stdout=b"", expect_files={"deDE.tr": OLD_ALL}),
+]
+
+# The number handler takes en-US's separators from the locale data: the same
+# with the C library's locales and without any (LOCPATH points nowhere; glibc
+# then leaks its search path in newlocale, which a sanitized build would
+# report as the program's).
+NO_LOCALES = {"LOCPATH": "/nonexistent", "ASAN_OPTIONS": "detect_leaks=0"}
+CASES += [
+    dict(name="language-aware number" + label, args=["-date:%1:nl|%1:vlf", "-decor:", "-time:"],
+         env=env, stdout=b"2,024|2,024",
+         stdout_live=lambda c: ("{0:,}|{0:,}".format(c.year)).encode())
+    for label, env in [("", {}), (" without installed locales", NO_LOCALES)]
+]

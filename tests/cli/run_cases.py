@@ -13,6 +13,12 @@ The case file is Python: it defines CASES, a list of dicts with
   files     {name: bytes} placed beside a private copy of the program (optional)
   expect_files  {name: bytes} that must exist beside it afterwards (optional)
   absent_files  names that must not exist beside it afterwards (optional)
+  file_size_limit  the largest file the program may write, in bytes, as on a
+            nearly full disk (RLIMIT_FSIZE; SIGXFSZ is ignored, so a write
+            beyond it fails with EFBIG) (optional)
+  read_only_folder  when true, the program's folder cannot be written; run as
+            root, the program runs as the user nobody, whom permission bits
+            do stop (optional; POSIX builds only, skipped under an emulator)
   reader_gone  when true, standard output is a pipe whose reading end is
             closed before the program starts (optional; only the exit code
             is compared)
@@ -46,6 +52,8 @@ import calendar
 import collections
 import os
 import re
+import resource
+import signal
 import shutil
 import struct
 import subprocess
@@ -130,7 +138,31 @@ def run_on_zone_clock(cmd, env, **kwargs):
         return proc
 
 
+def restrictions(case, folder):
+    """The preexec function that applies the case's file size limit and
+    read-only folder to the run, or None."""
+    limit = case.get("file_size_limit")
+    nobody = case.get("read_only_folder") and os.geteuid() == 0
+    if case.get("read_only_folder"):
+        os.chmod(folder, 0o555)
+    if limit is None and not nobody:
+        return None
+
+    def apply():
+        if limit is not None:
+            signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if nobody:
+            os.setgroups([])
+            os.setgid(65534)
+            os.setuid(65534)
+    return apply
+
+
 def run_case(case, program_dir, preload, options):
+    """The list of problems of one run; None when the case is skipped."""
+    if case.get("read_only_folder") and options.emulator:
+        return None  # a Wine prefix does not run as another user
     program = case.get("program", "brezzet")
     with tempfile.TemporaryDirectory() as folder:
         exe = os.path.join(folder, os.path.basename(program_path(program_dir, program)))
@@ -157,7 +189,7 @@ def run_case(case, program_dir, preload, options):
         args = [a if isinstance(a, bytes) else a.encode() for a in case.get("args", [])]
         cmd = options.emulator + [exe] + args
         run = dict(stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
-                   timeout=60)
+                   timeout=60, preexec_fn=restrictions(case, folder))
         pipe_end = None
         if case.get("reader_gone"):
             reader, pipe_end = os.pipe()
@@ -173,6 +205,7 @@ def run_case(case, program_dir, preload, options):
             if pipe_end is not None:
                 os.close(pipe_end)
         after = time.time()
+        os.chmod(folder, 0o700)
         problems = []
         if proc.returncode != case.get("exit", 0):
             problems.append("exit code %d, expected %d" % (proc.returncode, case.get("exit", 0)))
@@ -250,7 +283,9 @@ def main():
     failed = 0
     for case in scope["CASES"]:
         problems = run_case(case, program_dir, preload, options)
-        if problems:
+        if problems is None:
+            print("skip %s" % case["name"])
+        elif problems:
             failed += 1
             print("FAIL %s\n  %s" % (case["name"], "\n  ".join(problems)))
         else:

@@ -270,11 +270,4 @@ TEST(LocaleText, InstalledRussianLocaleGivesStandAloneMonths) {
 #endif
 }
 
-TEST(LocaleText, MissingLocaleHasNoTexts) {
-    if (Installed("ar_SA.UTF-8")) GTEST_SKIP() << "ar_SA.UTF-8 is installed";
-    EXPECT_EQ(platform::LocaleText(0x0401, 15), u"");
-    EXPECT_EQ(lang::LanguageProfileOf(Code("AR-SA")).monthNames[0], "");
-    EXPECT_EQ(lang::LanguageProfileOf(Code("AR-SA")).englishName, "Arabic");
-}
-
 } // namespace

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "lang/modules.h"
 #include "lang/translation_files.h"
@@ -246,6 +249,20 @@ TEST_F(TempFolder, LoadLanguageFileAndFolder) {
     EXPECT_EQ(lang::LookupText(Code("rc-RC"), "date\vMay"), "May");
 }
 
+// The folder is searched at once, the files are read on the first lookup
+// that a file can change: an English one never is.
+TEST_F(TempFolder, FilesFoundAtTheSearchAreReadOnTheFirstOtherLookup) {
+    lang::SelectLanguage(lang::kEnUs); // as the start-up does, before the search
+    Write("one.tr", "LANGUAGE \"rd-RD\"; \"date\\vMay\", \"Searched\";");
+    lang::LoadLanguageFiles(folder_.string() + "/");
+    Write("two.tr", "LANGUAGE \"re-RE\"; \"date\\vMay\", \"Too late\";");
+    EXPECT_EQ(lang::LookupText(lang::kEnUs, "date\vMay"), "May");
+    EXPECT_EQ(lang::CurrentLanguageText("sdate\vMay"), std::string_view("May"));
+    Write("one.tr", "LANGUAGE \"rd-RD\"; \"date\\vMay\", \"Read later\";");
+    EXPECT_EQ(lang::LookupText(Code("rd-RD"), "date\vMay"), "Read later");
+    EXPECT_EQ(lang::LookupText(Code("re-RE"), "date\vMay"), "May");
+}
+
 // ---------------------------------------------------------------------------
 // Quoting and writing
 
@@ -460,5 +477,56 @@ TEST_F(ExportTest, UnsafeStemsWriteNothing) {
     std::error_code error;
     EXPECT_FALSE(std::filesystem::exists(Folder() + "../x.tr", error));
 }
+
+// An export never writes its file in place: it replaces the file whole, and a
+// failure leaves the old file and nothing else.
+class AtomicExportTest : public ExportTest {
+  protected:
+    std::vector<String> FolderNames() const {
+        std::vector<String> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+};
+
+TEST_F(AtomicExportTest, ReplacesAnExistingFileAndLeavesNothingElse) {
+    Write("deDE.tr", "LANGUAGE \"DE-DE\"; \"date\\vMay\", \"old\";");
+    String out = Exported({u"brezzet", u"--export-tr", u"deDE"}, "deDE.tr");
+    EXPECT_EQ(out.rfind("LANGUAGE \"DE-DE UTF-8\";\r\n", 0), 0u);
+    EXPECT_EQ(Count(out, ";\r\n\r\n"), 68u);
+    EXPECT_EQ(FolderNames(), std::vector<String>{"deDE.tr"});
+}
+
+TEST_F(AtomicExportTest, AFolderThatIsNotThereGetsNothing) {
+    std::filesystem::path file = folder_ / "plain";
+    Write("plain", "not a folder");
+    EXPECT_FALSE(platform::ReplaceWholeFile((file / "x.tr").string(), "bytes"));
+    lang::ExportTranslations({u"--export-tr"}, 0, (folder_ / "missing").string() + "/");
+    EXPECT_EQ(FolderNames(), std::vector<String>{"plain"});
+}
+
+#ifndef _WIN32
+// A write that fails part of the way (here: beyond the file size the process
+// may write, as on a full disk) leaves the old file as it was.
+TEST_F(AtomicExportTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const String old = "LANGUAGE \"DE-DE\"; \"date\\vMay\", \"old\";";
+    String path = Write("all.tr", old);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool replaced = platform::ReplaceWholeFile(path, String(1 << 16, 'x'));
+    lang::ExportTranslations({u"--export-tr"}, 0, Folder());
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &saved), 0);
+    EXPECT_FALSE(replaced);
+    String content;
+    EXPECT_TRUE(platform::ReadWholeFile(path, content));
+    EXPECT_EQ(content, old);
+    EXPECT_EQ(FolderNames(), std::vector<String>{"all.tr"});
+}
+#endif
 
 } // namespace
