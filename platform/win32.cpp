@@ -57,6 +57,8 @@ constexpr int kLocaleRoom = 1000;
 constexpr std::int64_t kTicksPerSecond = 10000000;
 constexpr std::int64_t kUnixEpochTicks = 11644473600 * kTicksPerSecond; // 1970-01-01
 constexpr std::int64_t kSecondsPer400Years = 146097 * std::int64_t(86400);
+// 1601-01-03T00:00:00Z: from here on every zone's local time is in 1601 or later.
+constexpr std::int64_t kFirstShownSecond = -kUnixEpochTicks / kTicksPerSecond + 2 * 86400;
 // The last second whose ticks an int64 holds; FileTimeToSystemTime refuses
 // moments after 30827 itself.
 constexpr std::int64_t kLastSeconds = (INT64_MAX - kUnixEpochTicks) / kTicksPerSecond;
@@ -88,9 +90,10 @@ SystemInstant ReadSystemClock() {
 
 bool LocalTimeAt(std::int64_t seconds, LocalTime& out) {
     // FILETIME counts from 1601: an earlier moment is moved forward by whole
-    // 400-year cycles, which keep month, day and weekday.
+    // 400-year cycles, which keep month, day and weekday. So are the first
+    // days of 1601, whose local time west of UTC would fall before it.
     int shiftedYears = 0;
-    while (seconds < -kUnixEpochTicks / kTicksPerSecond) {
+    while (seconds < kFirstShownSecond) {
         seconds += kSecondsPer400Years;
         shiftedYears += 400;
     }
