@@ -3,6 +3,7 @@
 # moment with -at: and so need no fixed clock ("clock": False); the zone comes
 # from TZ, which Wine follows as well. Where the Windows build names a zone,
 # it uses the zone's own Windows name (Wine's names, under Wine).
+import datetime
 
 USAGE = (b"Usage:\r\nbrezzet\r\n-help this screen\r\n-date:%02d-%02d-%02d where format=yyyymmdd\r\n"
          b"-time(same as above)\r\n-decor:string must be inbetween,used as decor string between "
@@ -30,6 +31,8 @@ VERSION = b"brezzet 0.1.0\r\n"
 # The pieces of the classic stamp left empty, so that only the named pieces show.
 ALONE = ["-date:", "-decor:", "-time:"]
 ZONE_ALL = "-zone:|%s|%d|%d|%s|%s"
+
+STATIC_LOCALE = "a fully static program finds no separators in the C library's locales"
 
 BERLIN = {"TZ": "Europe/Berlin"}
 NEW_YORK = {"TZ": "America/New_York"}
@@ -80,9 +83,11 @@ def at(name, args, stdout, env=None, **extra):
     return case
 
 
-def windows_zone(stdout, posix_name, windows_name):
-    """The Windows bytes of a case that shows a zone's name."""
-    return stdout.replace(posix_name, windows_name)
+def week_of_clock(c):
+    """The default stamp and the ISO week date of another clock."""
+    week = datetime.date(c.year, c.month, c.day).isocalendar()
+    return b"%04d%02d%02d-%02d%02d%02d|%d-W%02d-%d" % (c.year, c.month, c.day, c.hour, c.minute,
+                                                       c.second, week[0], week[1], week[2])
 
 
 CASES = [
@@ -255,10 +260,13 @@ CASES = [
        + ALONE[1:], b"Mai"),
     at("-lang without colon is an unknown option", ["-lang", "-at:2024-05-15", "-date:%2:Month"]
        + ALONE[1:], b"Unknown option -lang\r\nMay"),
+    # The separators come from the system's locale data: on Linux the C
+    # library's de_DE and ru_RU locales (tools/deps.sh makes them).
     at("-lang: German separators", ["-lang:de-DE", "-at:2024-05-15", "-date:%1:2!nl|%1:2@!nl"]
-       + ALONE[1:], b"2.024,00|2024,00"),
+       + ALONE[1:], b"2.024,00|2024,00", c_locale=STATIC_LOCALE),
     at("-lang: Russian separators", ["-lang:ru-RU", "-at:2024-05-15", "-date:%1:2!nl"] + ALONE[1:],
-       "2\u202f024,00".encode(), stdout_windows="2\u00a0024,00".encode()),
+       "2\u202f024,00".encode(), stdout_windows="2\u00a0024,00".encode(),
+       c_locale=STATIC_LOCALE),
     at("-lang: United States separators", ["-lang:en-US", "-at:2024-05-15", "-date:%1:2!nl"]
        + ALONE[1:], b"2,024.00"),
 
@@ -298,8 +306,7 @@ CASES = [
     dict(name="an invalid moment uses the clock", args=["-at:2023-02-29"],
          stdout=b"Invalid moment 2023-02-29\r\n20240115-103005"),
     dict(name="-week: of the clock", args=["-week:|%d-W%02d-%d"],
-         stdout=b"20240115-103005|2024-W03-1",
-         fixed_clock="the week of the live clock is not the fixed one"),
+         stdout=b"20240115-103005|2024-W03-1", stdout_live=week_of_clock),
 ]
 
 # Every malformed -at: form, each on its own command line.

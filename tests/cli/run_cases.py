@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs the built programs on black-box cases and compares exact bytes.
 
-Usage: run_cases.py [--windows] [--live-clock | --zone-clock] [--emulator=CMD] CASEFILE PROGRAM_DIR
-                    [PRELOAD]
+Usage: run_cases.py [--windows] [--static] [--live-clock | --zone-clock] [--emulator=CMD] CASEFILE
+                    PROGRAM_DIR [PRELOAD]
 
 The case file is Python: it defines CASES, a list of dicts with
   name      a short label
@@ -37,6 +37,9 @@ The case file is Python: it defines CASES, a list of dicts with
             (optional)
   posix_only  for a case whose bytes the Windows build cannot give: why; it
             is skipped with --windows (optional)
+  c_locale  for a case whose bytes come from the C library's locale data,
+            which a fully static program does not get: why; it is skipped
+            with --static (optional)
 The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime:
 PRELOAD is the libfaketime library (or a ':'-separated preload list that
 holds it), put into LD_PRELOAD of each run with FAKETIME set. The library is
@@ -260,6 +263,8 @@ def skip_reason(case, options):
     """Why the case cannot run in these options' mode, or None."""
     if options.windows and "posix_only" in case:
         return case["posix_only"]
+    if options.static and "c_locale" in case:
+        return case["c_locale"]
     if (options.zone_clock or options.live_clock) and "fixed_clock" in case:
         return case["fixed_clock"]
     return None
@@ -276,6 +281,7 @@ def program_path(program_dir, program):
 class Options:
     def __init__(self):
         self.windows = False
+        self.static = False
         self.live_clock = False
         self.zone_clock = False
         self.emulator = []
@@ -287,6 +293,8 @@ def main():
     for arg in sys.argv[1:]:
         if arg == "--windows":
             options.windows = True
+        elif arg == "--static":
+            options.static = True
         elif arg == "--live-clock":
             options.live_clock = True
         elif arg == "--zone-clock":
