@@ -12,12 +12,12 @@ namespace {
 
 using format::Value;
 
-constexpr std::size_t kMaxArguments = 5;
+constexpr int kMaxArguments = 5;
 
+// A piece's arguments, built in place.
 struct Arguments {
     std::array<Value, kMaxArguments> values;
     int count = 0;
-    void Add(Value v) { values[std::size_t(count++)] = std::move(v); }
 };
 
 // "+01:00", "-03:30", "+00:00"; "Z" for a stamp shown in UTC.
@@ -34,32 +34,30 @@ String OffsetText(const StampMoment& m, int hours, int minutes) {
 }
 
 Arguments ArgumentsOf(Piece piece, const StampMoment& m) {
-    Arguments a;
     const CivilTime& c = m.civil;
     switch (piece) {
-    case Piece::kDate: a.Add(c.year), a.Add(c.month), a.Add(c.day); break;
-    case Piece::kTime: a.Add(c.hour), a.Add(c.minute), a.Add(c.second); break;
+    case Piece::kDate: return {{Value(c.year), Value(c.month), Value(c.day)}, 3};
+    case Piece::kTime: return {{Value(c.hour), Value(c.minute), Value(c.second)}, 3};
     case Piece::kFrac:
-        a.Add(m.nanosecond / 1000000), a.Add(m.nanosecond / 1000), a.Add(m.nanosecond);
-        break;
+        return {{Value(m.nanosecond / 1000000), Value(m.nanosecond / 1000), Value(m.nanosecond)},
+                3};
     case Piece::kZone: {
         int offset = std::abs(m.utcOffset);
         int hours = offset / 3600, minutes = offset / 60 % 60;
-        a.Add(m.utcOffset < 0 ? "-" : "+"), a.Add(hours), a.Add(minutes);
-        a.Add(m.zoneName), a.Add(OffsetText(m, hours, minutes));
-        break;
+        return {{Value(m.utcOffset < 0 ? "-" : "+"), Value(hours), Value(minutes),
+                 Value(m.zoneName), Value(OffsetText(m, hours, minutes))},
+                5};
     }
     case Piece::kEpoch:
-        a.Add(m.epochSeconds), a.Add(m.epochSeconds * 1000 + m.nanosecond / 1000000);
-        break;
+        return {{Value(m.epochSeconds), Value(m.epochSeconds * 1000 + m.nanosecond / 1000000)}, 2};
     case Piece::kWeek: {
         WeekFields w = WeekFieldsOf(c.year, c.month, c.day);
-        a.Add(w.isoYear), a.Add(w.isoWeek), a.Add(w.isoWeekday), a.Add(w.weekdayFromSunday);
-        a.Add(w.dayOfYear);
-        break;
+        return {{Value(w.isoYear), Value(w.isoWeek), Value(w.isoWeekday),
+                 Value(w.weekdayFromSunday), Value(w.dayOfYear)},
+                5};
     }
     }
-    return a;
+    return {};
 }
 
 } // namespace
