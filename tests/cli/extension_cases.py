@@ -140,18 +140,6 @@ CASES = [
        stdout_windows=b"|+|2|0|Central Europe Daylight Time|+02:00"),
     at("-zone: under -utc", ["-utc", "-at:2024-07-01T12:00:00", ZONE_ALL] + ALONE,
        b"|+|0|0|UTC|Z", BERLIN),
-    at("-zone: in Kolkata", ["-iso", "-at:2024-01-15T10:30:05Z", ZONE_ALL],
-       b"2024-01-15T16:00:05|+|5|30|IST|+05:30", KOLKATA,
-       stdout_windows=b"2024-01-15T16:00:05|+|5|30|India Standard Time|+05:30"),
-    at("-zone: in St. John's, winter", ["-iso", "-at:2024-01-15T10:30:05Z", ZONE_ALL],
-       b"2024-01-15T07:00:05|-|3|30|NST|-03:30", ST_JOHNS,
-       stdout_windows=b"2024-01-15T07:00:05|-|3|30|Newfoundland Standard Time|-03:30"),
-    at("-zone: in St. John's, summer", ["-iso", "-at:2024-07-01T12:00:00Z", ZONE_ALL],
-       b"2024-07-01T09:30:00|-|2|30|NDT|-02:30", ST_JOHNS,
-       stdout_windows=b"2024-07-01T09:30:00|-|2|30|Newfoundland Daylight Time|-02:30"),
-    at("-zone: in New York", ["-iso", "-at:2024-01-15T10:30:05Z", ZONE_ALL],
-       b"2024-01-15T05:30:05|-|5|0|EST|-05:00", NEW_YORK,
-       stdout_windows=b"2024-01-15T05:30:05|-|5|0|Eastern Standard Time|-05:00"),
     at("a directive that reads a text as an int is the piece's text",
        ["-at:2024-01-15T10:30:05", "-zone:%*d", "-frac:[%*d]", "-epoch:|%lld"],
        b"20240115-103005<Invalid value conversion: String -> int>[0]|1705314605"),
@@ -308,6 +296,23 @@ CASES = [
     dict(name="-week: of the clock", args=["-week:|%d-W%02d-%d"],
          stdout=b"20240115-103005|2024-W03-1", stdout_live=week_of_clock),
 ]
+
+# -zone: in zones west and east of UTC, with half hours and daylight saving
+# time: the zone, the moment, the -iso stamp and the zone's POSIX and Windows
+# names.
+ZONES = [
+    (KOLKATA, "2024-01-15T10:30:05Z", "2024-01-15T16:00:05|+|5|30|%s|+05:30", "IST",
+     "India Standard Time"),
+    (ST_JOHNS, "2024-01-15T10:30:05Z", "2024-01-15T07:00:05|-|3|30|%s|-03:30", "NST",
+     "Newfoundland Standard Time"),
+    (ST_JOHNS, "2024-07-01T12:00:00Z", "2024-07-01T09:30:00|-|2|30|%s|-02:30", "NDT",
+     "Newfoundland Daylight Time"),
+    (NEW_YORK, "2024-01-15T10:30:05Z", "2024-01-15T05:30:05|-|5|0|%s|-05:00", "EST",
+     "Eastern Standard Time"),
+]
+CASES += [at("-zone: in %s at %s" % (zone["TZ"], moment), ["-iso", "-at:" + moment, ZONE_ALL],
+             (shown % posix).encode(), zone, stdout_windows=(shown % windows).encode())
+          for zone, moment, shown, posix, windows in ZONES]
 
 # Every malformed -at: form, each on its own command line.
 CASES += [at("malformed -at: %r" % text, ["-at:" + text] + ALONE,
