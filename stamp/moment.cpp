@@ -15,10 +15,10 @@ std::optional<int> LocalOffsetAt(std::int64_t seconds) {
     return local.utcOffset;
 }
 
-// Zones change their offset at most a few times a year; the offsets in force
-// a day around the civil time, read as UTC, cover every moment it can stand
-// for (offsets stay within a day), and each offset found at a candidate
-// moment is tried in turn.
+// A civil time stands for moments within a day of itself read as UTC, since
+// offsets stay within a day: the offsets in force a day before, at and a day
+// after it are tried, and any other offset found at a candidate moment. Zones
+// change their offset a few times a year at most, so a handful suffices.
 constexpr std::size_t kMaxOffsetsTried = 8;
 
 } // namespace

@@ -11,8 +11,8 @@ static_assert(kFirstSecond == -62135596800 && kLastSecond == 253402300799);
 
 constexpr int kMaxFractionDigits = 9;
 
-// A cursor over the text; every read either takes what it asks for and moves
-// on, or leaves the cursor where it was and reports false.
+// A cursor over the text. A read takes what it asks for and moves on, or
+// reports false, which ends the reading: nothing is ever read again.
 class Cursor {
   public:
     explicit Cursor(std::string_view text) : text_(text) {}
@@ -25,26 +25,14 @@ class Cursor {
     }
     bool AtDigit() const { return !AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9'; }
 
-    // Exactly count digits, as a number.
-    bool Digits(int count, int& value) {
-        std::size_t start = pos_;
-        value = 0;
-        for (int i = 0; i < count; ++i) {
-            if (!AtDigit()) {
-                pos_ = start;
-                return false;
-            }
-            value = value * 10 + (text_[pos_++] - '0');
-        }
-        return true;
-    }
-
     // Exactly count digits, the number within [low, high].
     bool Field(int count, int low, int high, int& value) {
-        std::size_t start = pos_;
-        if (Digits(count, value) && value >= low && value <= high) return true;
-        pos_ = start;
-        return false;
+        value = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!AtDigit()) return false;
+            value = value * 10 + (text_[pos_++] - '0');
+        }
+        return value >= low && value <= high;
     }
 
     // "." and 1 to 9 digits, as nanoseconds; true and 0 when no "." follows.
