@@ -32,7 +32,10 @@ VERSION = b"brezzet 0.1.0\r\n"
 ALONE = ["-date:", "-decor:", "-time:"]
 ZONE_ALL = "-zone:|%s|%d|%d|%s|%s"
 
-STATIC_LOCALE = "a fully static program finds no separators in the C library's locales"
+# A fully static program opens the C library's de_DE and ru_RU locales but
+# reads empty separators from them, and the built-in locale data does not
+# stand in then: it prints 2024.00.
+STATIC_LOCALE = "a fully static program reads empty separators from the C library's locales"
 
 BERLIN = {"TZ": "Europe/Berlin"}
 NEW_YORK = {"TZ": "America/New_York"}
