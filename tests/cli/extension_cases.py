@@ -249,6 +249,12 @@ CASES = [
        b"Unknown language xx\r\nMay"),
     at("-lang: a valid later one", ["-lang:xx", "-lang:fr-FR", "-at:2024-05-15", "-date:%2:Month"]
        + ALONE[1:], b"Mai"),
+    at("-lang: a translation file beside the program changes the name",
+       ["-lang:de-DE", "-at:2024-05-15", "-date:%2:Month"] + ALONE[1:], b"Wonnemond",
+       files={"mine.tr": b'LANGUAGE "DE-DE";\n"date\\vMay", "Wonnemond";\n'}),
+    at("-lang: a language that a translation file adds",
+       ["-lang:eo-EO", "-at:2024-05-15", "-date:%2:Month %2:Mon"] + ALONE[1:], b"Majo May",
+       files={"eo.tr": b'LANGUAGE "EO-EO";\n"date\\vMay", "Majo";\n'}),
     at("-lang without colon is an unknown option", ["-lang", "-at:2024-05-15", "-date:%2:Month"]
        + ALONE[1:], b"Unknown option -lang\r\nMay"),
     # The separators come from the system's locale data: on Linux the C
