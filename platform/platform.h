@@ -1,24 +1,44 @@
 // The operating-system boundary. Everything the programs ask of the system
-// (clock, environment, standard output, console code page, code-page
+// (clock and time zone, environment, standard output, console code page, code-page
 // conversion, locale texts, the executable's folder, directory search and
 // whole-file reads and writes) goes through these functions. posix.cpp and
 // win32.cpp implement them; nothing else in the tree includes a system header.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace platform {
 
-// One reading of the local wall clock, as the system's local time zone sees it.
-struct ClockReading {
-    int year = 0, month = 0, day = 0;
-    int hour = 0, minute = 0, second = 0;
+// A moment on the system clock: whole seconds since 1970-01-01T00:00:00Z
+// (rounded down, so a moment before 1970 has negative seconds) and the
+// nanoseconds into that second (0 to 999999999).
+struct SystemInstant {
+    std::int64_t seconds = 0;
+    int nanosecond = 0;
 };
 
-// A fresh reading of the local clock on every call (GetLocalTime).
-ClockReading ReadLocalClock();
+// A fresh reading of the system clock on every call (clock_gettime with
+// CLOCK_REALTIME; GetSystemTimePreciseAsFileTime).
+SystemInstant ReadSystemClock();
+
+// The wall clock of the local time zone at a moment.
+struct LocalTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+    int utcOffset = 0;    // seconds east of UTC: local time minus UTC
+    std::string zoneName; // "CET" (tm_zone); on Windows the zone's standard or daylight name
+};
+
+// The local time at a moment by the system's zone rules, daylight saving time
+// included (localtime_r; GetTimeZoneInformationForYear and
+// SystemTimeToTzSpecificLocalTime). Windows has no zone rules before 1601: an
+// earlier moment is converted as the same moment a multiple of 400 years later
+// (the calendar repeats every 400 years), with those years taken off again.
+// False when the system cannot convert the moment.
+bool LocalTimeAt(std::int64_t seconds, LocalTime& out);
 
 // The process environment in 16-bit form: "NAME=value" entries, each ended by
 // a zero unit, the run ended by an empty entry (GetEnvironmentStringsW).

@@ -123,13 +123,27 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 } // namespace
 
-ClockReading ReadLocalClock() {
+SystemInstant ReadSystemClock() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    tzset();
-    tm t{};
-    localtime_r(&ts.tv_sec, &t);
-    return ClockReading{t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+    return SystemInstant{std::int64_t(ts.tv_sec), int(ts.tv_nsec)};
+}
+
+bool LocalTimeAt(std::int64_t seconds, LocalTime& out) {
+    time_t t = time_t(seconds);
+    if (std::int64_t(t) != seconds) return false;
+    tzset(); // TZ as it is now, also when it changed since the last call
+    tm b{};
+    if (!localtime_r(&t, &b)) return false;
+    out.year = b.tm_year + 1900;
+    out.month = b.tm_mon + 1;
+    out.day = b.tm_mday;
+    out.hour = b.tm_hour;
+    out.minute = b.tm_min;
+    out.second = b.tm_sec;
+    out.utcOffset = int(b.tm_gmtoff);
+    out.zoneName = b.tm_zone ? b.tm_zone : "";
+    return true;
 }
 
 std::u16string ReadEnvironmentBlock() {

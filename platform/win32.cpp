@@ -4,6 +4,7 @@
 #define NOMINMAX
 #include <windows.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -52,12 +53,78 @@ constexpr std::size_t kMaxPiece = 1u << 30;
 // At most this many characters are asked for in one locale read.
 constexpr int kLocaleRoom = 1000;
 
+// FILETIME counts 100-nanosecond ticks from 1601-01-01T00:00:00Z.
+constexpr std::int64_t kTicksPerSecond = 10000000;
+constexpr std::int64_t kUnixEpochTicks = 11644473600 * kTicksPerSecond; // 1970-01-01
+constexpr std::int64_t kSecondsPer400Years = 146097 * std::int64_t(86400);
+// 1601-01-03T00:00:00Z: from here on every zone's local time is in 1601 or later.
+constexpr std::int64_t kFirstShownSecond = -kUnixEpochTicks / kTicksPerSecond + 2 * 86400;
+// The last second whose ticks an int64 holds; FileTimeToSystemTime refuses
+// moments after 30827 itself.
+constexpr std::int64_t kLastSeconds = (INT64_MAX - kUnixEpochTicks) / kTicksPerSecond;
+
+std::int64_t FileTimeTicks(const FILETIME& t) {
+    return std::int64_t((std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+}
+
+FILETIME FileTimeOf(std::int64_t ticks) {
+    FILETIME t{};
+    t.dwLowDateTime = DWORD(std::uint64_t(ticks));
+    t.dwHighDateTime = DWORD(std::uint64_t(ticks) >> 32);
+    return t;
+}
+
 } // namespace
 
-ClockReading ReadLocalClock() {
-    SYSTEMTIME t{};
-    GetLocalTime(&t);
-    return ClockReading{t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+SystemInstant ReadSystemClock() {
+    FILETIME now{};
+    GetSystemTimePreciseAsFileTime(&now);
+    std::int64_t ticks = FileTimeTicks(now) - kUnixEpochTicks;
+    std::int64_t seconds = ticks / kTicksPerSecond, rest = ticks % kTicksPerSecond;
+    if (rest < 0) { // a clock set before 1970: whole seconds round down
+        rest += kTicksPerSecond;
+        --seconds;
+    }
+    return SystemInstant{seconds, int(rest) * 100};
+}
+
+bool LocalTimeAt(std::int64_t seconds, LocalTime& out) {
+    // FILETIME counts from 1601: an earlier moment is moved forward by whole
+    // 400-year cycles, which keep month, day and weekday. So are the first
+    // days of 1601, whose local time west of UTC would fall before it.
+    int shiftedYears = 0;
+    while (seconds < kFirstShownSecond) {
+        seconds += kSecondsPer400Years;
+        shiftedYears += 400;
+    }
+    if (seconds > kLastSeconds) return false;
+    FILETIME moment = FileTimeOf(seconds * kTicksPerSecond + kUnixEpochTicks);
+    SYSTEMTIME utc{}, local{};
+    if (!FileTimeToSystemTime(&moment, &utc)) return false;
+    // The rules of the moment's year: a zone's offset or its daylight saving
+    // dates may change from year to year.
+    DYNAMIC_TIME_ZONE_INFORMATION zone{};
+    TIME_ZONE_INFORMATION rules{};
+    if (GetDynamicTimeZoneInformation(&zone) == TIME_ZONE_ID_INVALID ||
+        !GetTimeZoneInformationForYear(utc.wYear, &zone, &rules))
+        GetTimeZoneInformation(&rules);
+    FILETIME localMoment{};
+    if (!SystemTimeToTzSpecificLocalTime(&rules, &utc, &local) ||
+        !SystemTimeToFileTime(&local, &localMoment))
+        return false;
+    out.year = local.wYear - shiftedYears;
+    out.month = local.wMonth;
+    out.day = local.wDay;
+    out.hour = local.wHour;
+    out.minute = local.wMinute;
+    out.second = local.wSecond;
+    out.utcOffset = int((FileTimeTicks(localMoment) - FileTimeTicks(moment)) / kTicksPerSecond);
+    bool daylight = rules.DaylightDate.wMonth != 0 && rules.DaylightBias != rules.StandardBias &&
+                    out.utcOffset == -(rules.Bias + rules.DaylightBias) * 60;
+    const WCHAR* name = daylight ? rules.DaylightName : rules.StandardName;
+    out.zoneName = text::WideToUtf8(
+        std::u16string_view(reinterpret_cast<const char16_t*>(name), std::wcslen(name)));
+    return true;
 }
 
 std::u16string ReadEnvironmentBlock() {

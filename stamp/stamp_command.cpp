@@ -1,34 +1,56 @@
 #include "stamp/stamp_command.h"
 
-#include "format/format.h"
+#include <algorithm>
+
 #include "frame/application.h"
 #include "frame/console.h"
-#include "platform/platform.h"
+#include "stamp/option_names.h"
+#include "stamp/pieces.h"
+#include "stamp/settings.h"
+#include "stamp/usage.h"
 
 namespace stamp {
 
 namespace {
 
-bool BeginsWith(std::string_view entry, std::string_view prefix) {
-    return entry.substr(0, prefix.size()) == prefix;
+enum class Action { kPass, kUsage, kPiece, kDecor };
+
+struct Prefix {
+    std::string_view name;
+    Action action;
+    Piece piece = Piece::kDate;
+};
+
+// The walk takes the first prefix an entry begins with; an entry that begins
+// with none is unknown. The settings (-utc, -lang:, -at:) and the columns'
+// switches are read before the walk and passed over in it.
+constexpr Prefix kPrefixes[] = {
+    {kDefault2Option, Action::kPass},
+    {kHelpOption, Action::kUsage},
+    {kDateOption, Action::kPiece, Piece::kDate},
+    {kTimeOption, Action::kPiece, Piece::kTime},
+    {kDecorOption, Action::kDecor},
+    {kUtcOption, Action::kPass},
+    {kLangOption, Action::kPass},
+    {kAtOption, Action::kPass},
+    {kFracOption, Action::kPiece, Piece::kFrac},
+    {kZoneOption, Action::kPiece, Piece::kZone},
+    {kEpochOption, Action::kPiece, Piece::kEpoch},
+    {kWeekOption, Action::kPiece, Piece::kWeek},
+    {kIsoOption, Action::kPass},
+};
+
+const Prefix* FindPrefix(std::string_view entry) {
+    for (const Prefix& prefix : kPrefixes)
+        if (BeginsWith(entry, prefix.name)) return &prefix;
+    return nullptr;
 }
 
-String FormatPiece(const String& entry, std::size_t nameLength, int a, int b, int c) {
-    return format::FormatValues(entry.c_str() + nameLength, format::Value(a), format::Value(b),
-                                format::Value(c));
+bool HasArgument(const std::vector<String>& arguments, std::string_view name) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
 }
 
 } // namespace
-
-format::Date ReadLocalDate() {
-    platform::ClockReading r = platform::ReadLocalClock();
-    return format::MakeDate(r.year, r.month, r.day);
-}
-
-format::Time ReadLocalTime() {
-    platform::ClockReading r = platform::ReadLocalClock();
-    return format::MakeTime(r.year, r.month, r.day, r.hour, r.minute, r.second);
-}
 
 int FindOptionByPrefix(const OptionList& options, std::string_view key) {
     for (std::size_t i = 0; i < options.size(); ++i)
@@ -49,40 +71,33 @@ void MergeArguments(OptionList& options, const std::vector<String>& arguments) {
 }
 
 OptionList DefaultOptions(const std::vector<String>& arguments) {
-    if (!arguments.empty() && BeginsWith(arguments[0], "-default2"))
+    if (!arguments.empty() && BeginsWith(arguments[0], kDefault2Option))
         return {"-date:%02d-%02d-%02d", "-decor:--", "-time:%02d:%02d:%02d"};
+    if (!arguments.empty() && BeginsWith(arguments[0], kIsoOption))
+        return {"-date:%04d-%02d-%02d", "-decor:T", "-time:%02d:%02d:%02d", "-zone:%5:s"};
     return {"-date:%02d%02d%02d", "-decor:-", "-time:%02d%02d%02d"};
 }
 
-void PrintUsage() {
-    frame::Stream& out = frame::ConsoleOutput();
-    out.PutText("Usage:\nbrezzet\n-help this screen\n-date:%02d-%02d-%02d where format=yyyymmdd\n"
-                "-time(same as above)\n-decor:string must be inbetween,used as decor string "
-                "between date/time,eg --\n");
-    out.PutText("\nEx: brezzet -date:%02d%02d%02d -decor:-- -time:%d:%d:%d\n  brezzet -default2");
-}
-
-String WalkOptions(const OptionList& options) {
+String WalkOptions(const OptionList& options, const StampMoment& moment,
+                   lang::LanguageCode language) {
     String stamp;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const String& entry = options[i];
-        if (BeginsWith(entry, "-default2")) {
-            // passed over
-        } else if (BeginsWith(entry, "-help")) {
-            PrintUsage();
-        } else if (BeginsWith(entry, "-date:")) {
-            format::Date d = ReadLocalDate();
-            stamp += FormatPiece(entry, 6, d.year, d.month, d.day);
-        } else if (BeginsWith(entry, "-time:")) {
-            format::Time t = ReadLocalTime();
-            stamp += FormatPiece(entry, 6, t.hour, t.minute, t.second);
-        } else if (BeginsWith(entry, "-decor:")) {
-            stamp.append(entry, 7);
-        } else {
+    for (const String& entry : options) {
+        const Prefix* prefix = FindPrefix(entry);
+        if (!prefix) {
             frame::Stream& out = frame::ConsoleOutput();
             out.PutText("Unknown option ");
             out.PutString(entry);
             out.PutText("\n");
+            continue;
+        }
+        switch (prefix->action) {
+        case Action::kPass: break;
+        case Action::kUsage: PrintUsage(); break;
+        case Action::kPiece:
+            stamp +=
+                FormatPiece(prefix->piece, entry.c_str() + prefix->name.size(), moment, language);
+            break;
+        case Action::kDecor: stamp.append(entry, prefix->name.size()); break;
         }
     }
     return stamp;
@@ -90,9 +105,15 @@ String WalkOptions(const OptionList& options) {
 
 void StampCommand() {
     const std::vector<String>& arguments = frame::CommandLineArgs();
+    if (HasArgument(arguments, kLongHelpArgument)) return PrintHelp();
+    if (HasArgument(arguments, kVersionArgument)) return PrintVersion();
     OptionList options = DefaultOptions(arguments);
     MergeArguments(options, arguments);
-    frame::ConsoleOutput().PutString(WalkOptions(options));
+    StampSettings settings = ReadSettings(options);
+    StampMoment moment =
+        settings.moment ? MomentAt(*settings.moment, settings.utc) : MomentOfClock(settings.utc);
+    lang::LanguageCode language = settings.language ? settings.language : lang::CurrentLanguage();
+    frame::ConsoleOutput().PutString(WalkOptions(options, moment, language));
 }
 
 } // namespace stamp

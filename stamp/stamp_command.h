@@ -1,10 +1,13 @@
-// The stamp command: merges the command line into the option list, walks it
-// once and writes the stamp (date piece, decoration, time piece).
+// The stamp command: merges the command line into the option list, reads the
+// settings and the one moment the stamp shows, walks the list once and writes
+// the stamp (date piece, decoration, time piece and the pieces of the
+// extensions, in list order).
 #pragma once
 
 #include <vector>
 
-#include "format/value.h"
+#include "lang/language.h"
+#include "stamp/moment.h"
 
 namespace stamp {
 
@@ -19,17 +22,16 @@ void MergeArguments(OptionList& options, const std::vector<String>& arguments);
 // The lowest index whose entry begins with the key; -1 when none does.
 int FindOptionByPrefix(const OptionList& options, std::string_view key);
 
-// The option list before the merge: the "-default2" column when the first
-// argument begins with "-default2", the standard column otherwise.
+// The option list before the merge, chosen by the first argument: the
+// "-default2" column when it begins with "-default2", the ISO 8601 column
+// (with a zone piece) when it begins with "-iso", the standard column
+// otherwise.
 OptionList DefaultOptions(const std::vector<String>& arguments);
 
 // Walks the merged list: usage and "Unknown option" lines go out at once,
-// the pieces are collected and returned as the stamp.
-String WalkOptions(const OptionList& options);
-
-void PrintUsage();
-
-format::Date ReadLocalDate();
-format::Time ReadLocalTime();
+// the pieces are built from the moment in the language and returned as the
+// stamp.
+String WalkOptions(const OptionList& options, const StampMoment& moment,
+                   lang::LanguageCode language);
 
 } // namespace stamp

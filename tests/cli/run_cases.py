@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs the built programs on black-box cases and compares exact bytes.
 
-Usage: run_cases.py [--windows] [--live-clock | --zone-clock] [--emulator=CMD] CASEFILE PROGRAM_DIR
-                    [PRELOAD]
+Usage: run_cases.py [--windows] [--static] [--live-clock | --zone-clock] [--emulator=CMD] CASEFILE
+                    PROGRAM_DIR [PRELOAD]
 
 The case file is Python: it defines CASES, a list of dicts with
   name      a short label
@@ -27,6 +27,19 @@ The case file is Python: it defines CASES, a list of dicts with
   stdout_live  a function of a Clock giving the expected bytes, for stamps
             that the piece substitution below cannot follow (optional; used
             with --live-clock)
+  clock     False for a case whose output does not depend on the clock (its
+            moment comes from -at:, or it prints no stamp): it runs as it
+            stands in every mode, without faketime, the zone of --zone-clock
+            or the substitution of --live-clock (optional)
+  fixed_clock  for a case that needs more of the fixed clock than the local
+            date and time (its zone, its epoch seconds, its fraction): why;
+            such a case is skipped with --zone-clock and --live-clock
+            (optional)
+  posix_only  for a case whose bytes the Windows build cannot give: why; it
+            is skipped with --windows (optional)
+  c_locale  for a case whose bytes come from the C library's locale data,
+            which a fully static program does not get: why; it is skipped
+            with --static (optional)
 The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime:
 PRELOAD is the libfaketime library (or a ':'-separated preload list that
 holds it), put into LD_PRELOAD of each run with FAKETIME set. The library is
@@ -182,7 +195,8 @@ def run_case(case, program_dir, preload, options):
             # Wine times its waits by the monotonic clock: only the wall
             # clock is fixed.
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
-        if preload:
+        uses_clock = case.get("clock", True)
+        if preload and uses_clock:
             env["LD_PRELOAD"] = preload
             env["FAKETIME"] = FIXED_TIME
         env.update(case.get("env", {}))
@@ -197,7 +211,7 @@ def run_case(case, program_dir, preload, options):
             run["stdout"] = pipe_end
         before = time.time()
         try:
-            if options.zone_clock:
+            if options.zone_clock and uses_clock:
                 proc = run_on_zone_clock(cmd, env, **run)
             else:
                 proc = subprocess.run(cmd, env=env, **run)
@@ -216,7 +230,7 @@ def run_case(case, program_dir, preload, options):
             expected = case["stdout_windows"]
         if expected is not None:
             accepted = [expected]
-            if options.live_clock:
+            if options.live_clock and uses_clock:
                 readings = clock_readings(before, after, env["TZ"])
                 accepted = live_expectations(case, expected, readings)
             if proc.stdout not in accepted:
@@ -245,6 +259,17 @@ def run_case(case, program_dir, preload, options):
         return problems
 
 
+def skip_reason(case, options):
+    """Why the case cannot run in these options' mode, or None."""
+    if options.windows and "posix_only" in case:
+        return case["posix_only"]
+    if options.static and "c_locale" in case:
+        return case["c_locale"]
+    if (options.zone_clock or options.live_clock) and "fixed_clock" in case:
+        return case["fixed_clock"]
+    return None
+
+
 def program_path(program_dir, program):
     for suffix in ("", ".exe"):
         path = os.path.join(program_dir, program + suffix)
@@ -256,6 +281,7 @@ def program_path(program_dir, program):
 class Options:
     def __init__(self):
         self.windows = False
+        self.static = False
         self.live_clock = False
         self.zone_clock = False
         self.emulator = []
@@ -267,6 +293,8 @@ def main():
     for arg in sys.argv[1:]:
         if arg == "--windows":
             options.windows = True
+        elif arg == "--static":
+            options.static = True
         elif arg == "--live-clock":
             options.live_clock = True
         elif arg == "--zone-clock":
@@ -280,8 +308,13 @@ def main():
     scope = {"Clock": Clock}
     with open(case_file, encoding="utf-8") as f:
         exec(compile(f.read(), case_file, "exec"), scope)
-    failed = 0
+    failed = skipped = 0
     for case in scope["CASES"]:
+        reason = skip_reason(case, options)
+        if reason:
+            skipped += 1
+            print("skip %s: %s" % (case["name"], reason))
+            continue
         problems = run_case(case, program_dir, preload, options)
         if problems is None:
             print("skip %s" % case["name"])
@@ -290,7 +323,8 @@ def main():
             print("FAIL %s\n  %s" % (case["name"], "\n  ".join(problems)))
         else:
             print("ok   %s" % case["name"])
-    print("%d passed, %d failed" % (len(scope["CASES"]) - failed, failed))
+    print("%d passed, %d failed, %d skipped" % (len(scope["CASES"]) - failed - skipped, failed,
+                                                skipped))
     return 1 if failed else 0
 
 

@@ -43,6 +43,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{{"-help", "-decor:_"}, {kDate, "-decor:_", kTime, "-help"}},
                     Case{{"-t:1:2"}, {kDate, kDecor, "-t:1:2"}}));
 
+// The extensions' names follow the same rule: a later one replaces an earlier
+// one, and a name's beginning replaces the entry it begins.
+const String kIsoDate = "-date:%04d-%02d-%02d", kIsoDecor = "-decor:T",
+             kIsoTime = "-time:%02d:%02d:%02d", kIsoZone = "-zone:%5:s";
+
+INSTANTIATE_TEST_SUITE_P(
+    Extensions, Merge,
+    testing::Values(
+        Case{{"-iso"}, {kIsoDate, kIsoDecor, kIsoTime, kIsoZone, "-iso"}},
+        Case{{"-iso", "-utc"}, {kIsoDate, kIsoDecor, kIsoTime, kIsoZone, "-iso", "-utc"}},
+        Case{{"-iso", "-zone:%4:s"}, {kIsoDate, kIsoDecor, kIsoTime, "-zone:%4:s", "-iso"}},
+        Case{{"-iso", "-z"}, {kIsoDate, kIsoDecor, kIsoTime, "-z", "-iso"}},
+        Case{{"-isox", "-i"}, {kIsoDate, kIsoDecor, kIsoTime, kIsoZone, "-i"}},
+        Case{{"-x", "-iso"}, {kDate, kDecor, kTime, "-x", "-iso"}},
+        Case{{"-default2", "-iso"},
+             {"-date:%02d-%02d-%02d", "-decor:--", "-time:%02d:%02d:%02d", "-default2", "-iso"}},
+        Case{{"-lang:de-DE", "-lang:cs-CZ"}, {kDate, kDecor, kTime, "-lang:cs-CZ"}},
+        Case{{"-lang", "-lang:de-DE"}, {kDate, kDecor, kTime, "-lang:de-DE"}},
+        Case{{"-lang:de-DE", "-l"}, {kDate, kDecor, kTime, "-l"}},
+        Case{{"-utc", "-u"}, {kDate, kDecor, kTime, "-u"}},
+        Case{{"-utc", "-utc"}, {kDate, kDecor, kTime, "-utc"}},
+        Case{{"-at:2024-01-15T10:30:05", "-a"}, {kDate, kDecor, kTime, "-a"}},
+        Case{{"-at:x", "-at:2024-01-15 10:30:05"},
+             {kDate, kDecor, kTime, "-at:2024-01-15 10:30:05"}},
+        Case{{"-frac:%d", "-frac:%03d"}, {kDate, kDecor, kTime, "-frac:%03d"}},
+        Case{{"-epoch:%lld", "-e"}, {kDate, kDecor, kTime, "-e"}},
+        Case{{"-week:%d", "-w"}, {kDate, kDecor, kTime, "-w"}},
+        Case{{"-zone:%s", "-d"}, {"-d", kDecor, kTime, "-zone:%s"}},
+        // why --help and --version count wherever they stand, before the merge
+        Case{{"--help", "--h"}, {kDate, kDecor, kTime, "--h"}}));
+
 TEST(FindOptionByPrefix, EmptyKeyMatchesTheFirstEntry) {
     EXPECT_EQ(FindOptionByPrefix({"a", "b"}, ""), 0);
     EXPECT_EQ(FindOptionByPrefix({}, ""), -1);

@@ -1,0 +1,75 @@
+// Moment texts: any bytes through ReadMomentText, the reader of -at:. An
+// accepted text has every field in its range, its canonical writing reads
+// back to the same fields, and its moment in UTC (which needs no zone) shows
+// the civil time that was read, or the seconds that were read.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "stamp/moment.h"
+#include "stamp/moment_text.h"
+
+namespace {
+
+using stamp::CivilTime;
+using stamp::MomentText;
+
+void Check(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+std::string Canonical(const MomentText& m) {
+    char text[80];
+    if (m.fromEpoch) {
+        // -2 seconds and 500000000 nanoseconds are written -1.5.
+        bool negative = m.epochSeconds < 0;
+        long long whole = negative ? -(m.epochSeconds + (m.nanosecond ? 1 : 0)) : m.epochSeconds;
+        int fraction = negative && m.nanosecond ? 1000000000 - m.nanosecond : m.nanosecond;
+        std::snprintf(text, sizeof text, "@%s%lld.%09d", negative ? "-" : "", whole, fraction);
+        return text;
+    }
+    const CivilTime& c = m.civil;
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%09d", c.year, c.month, c.day,
+                  c.hour, c.minute, c.second, m.nanosecond);
+    std::string out = text;
+    if (m.hasOffset) {
+        int offset = m.offsetSeconds < 0 ? -m.offsetSeconds : m.offsetSeconds;
+        std::snprintf(text, sizeof text, "%c%02d:%02d", m.offsetSeconds < 0 ? '-' : '+',
+                      offset / 3600, offset / 60 % 60);
+        out += text;
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    std::optional<MomentText> m = stamp::ReadMomentText(text);
+    if (!m) return 0;
+    Check(m->nanosecond >= 0 && m->nanosecond <= 999999999);
+    if (m->fromEpoch) {
+        Check(m->epochSeconds >= -62135596800 && m->epochSeconds <= 253402300799);
+    } else {
+        const CivilTime& c = m->civil;
+        Check(c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
+              c.day <= stamp::DaysInMonth(c.year, c.month));
+        Check(c.hour >= 0 && c.hour <= 23 && c.minute >= 0 && c.minute <= 59 && c.second >= 0 &&
+              c.second <= 59);
+        Check(m->offsetSeconds % 60 == 0 && m->offsetSeconds >= -86340 &&
+              m->offsetSeconds <= 86340);
+        Check(m->hasOffset || m->offsetSeconds == 0);
+    }
+    std::optional<MomentText> again = stamp::ReadMomentText(Canonical(*m));
+    Check(again.has_value() && *again == *m);
+
+    // In UTC the moment needs no zone and shows what was read.
+    std::optional<stamp::Instant> at = stamp::InstantOf(*m, true);
+    Check(at.has_value());
+    stamp::StampMoment shown = stamp::MomentAt(*at, true);
+    Check(shown.nanosecond == m->nanosecond && shown.epochSeconds == at->seconds);
+    Check(stamp::SecondsFromCivil(shown.civil) == at->seconds);
+    if (!m->fromEpoch && !m->hasOffset) Check(shown.civil == m->civil);
+    if (m->fromEpoch) Check(at->seconds == m->epochSeconds);
+    return 0;
+}

@@ -1,0 +1,80 @@
+#include "stamp/pieces.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+
+#include "format/format.h"
+
+namespace stamp {
+
+namespace {
+
+using format::Value;
+
+constexpr int kMaxArguments = 5;
+
+// A piece's arguments, built in place.
+struct Arguments {
+    std::array<Value, kMaxArguments> values;
+    int count = 0;
+};
+
+// "+01:00", "-03:30", "+00:00"; "Z" for a stamp shown in UTC.
+String OffsetText(const StampMoment& m, int hours, int minutes) {
+    if (m.utc) return "Z";
+    char text[] = {m.utcOffset < 0 ? '-' : '+',
+                   char('0' + hours / 10 % 10),
+                   char('0' + hours % 10),
+                   ':',
+                   char('0' + minutes / 10),
+                   char('0' + minutes % 10),
+                   '\0'};
+    return text;
+}
+
+Arguments ArgumentsOf(Piece piece, const StampMoment& m) {
+    const CivilTime& c = m.civil;
+    switch (piece) {
+    case Piece::kDate: return {{Value(c.year), Value(c.month), Value(c.day)}, 3};
+    case Piece::kTime: return {{Value(c.hour), Value(c.minute), Value(c.second)}, 3};
+    case Piece::kFrac:
+        return {{Value(m.nanosecond / 1000000), Value(m.nanosecond / 1000), Value(m.nanosecond)},
+                3};
+    case Piece::kZone: {
+        int offset = std::abs(m.utcOffset);
+        int hours = offset / 3600, minutes = offset / 60 % 60;
+        return {{Value(m.utcOffset < 0 ? "-" : "+"), Value(hours), Value(minutes),
+                 Value(m.zoneName), Value(OffsetText(m, hours, minutes))},
+                5};
+    }
+    case Piece::kEpoch:
+        return {{Value(m.epochSeconds), Value(m.epochSeconds * 1000 + m.nanosecond / 1000000)}, 2};
+    case Piece::kWeek: {
+        WeekFields w = WeekFieldsOf(c.year, c.month, c.day);
+        return {{Value(w.isoYear), Value(w.isoWeek), Value(w.isoWeekday),
+                 Value(w.weekdayFromSunday), Value(w.dayOfYear)},
+                5};
+    }
+    }
+    return {};
+}
+
+} // namespace
+
+String FormatPiece(Piece piece, const char* formatText, const StampMoment& moment,
+                   lang::LanguageCode language) {
+    Arguments a = ArgumentsOf(piece, moment);
+    const Value* pointers[kMaxArguments];
+    for (int i = 0; i < a.count; ++i)
+        pointers[i] = &a.values[std::size_t(i)];
+    if (piece == Piece::kDate || piece == Piece::kTime)
+        return format::FormatValues(language, formatText, pointers, a.count);
+    try {
+        return format::FormatValues(language, formatText, pointers, a.count);
+    } catch (const format::ValueTypeError& error) {
+        return "<" + String(error.what()) + ">";
+    }
+}
+
+} // namespace stamp

@@ -1,0 +1,55 @@
+#include "stamp/settings.h"
+
+#include "frame/console.h"
+#include "lang/profile.h"
+#include "stamp/option_names.h"
+
+namespace stamp {
+
+namespace {
+
+void WriteLine(const char* message, const String& subject) {
+    frame::Stream& out = frame::ConsoleOutput();
+    out.PutText(message);
+    out.PutString(subject);
+    out.PutText("\n");
+}
+
+} // namespace
+
+bool IsStampLanguage(lang::LanguageCode code) {
+    code &= lang::kLanguageMask;
+    if (!code) return false;
+    for (lang::LanguageCode known : lang::KnownLanguages())
+        if ((known & lang::kLanguageMask) == code) return true;
+    return lang::LocaleIdOf(code).lcid != 0;
+}
+
+StampSettings ReadSettings(const std::vector<String>& options) {
+    StampSettings settings;
+    // -utc first: it decides in which zone an -at: time without offset is read.
+    for (const String& entry : options)
+        if (BeginsWith(entry, kUtcOption)) settings.utc = true;
+    for (const String& entry : options) {
+        if (BeginsWith(entry, kLangOption)) {
+            String code = entry.substr(kLangOption.size());
+            lang::LanguageCode language = lang::ParseLanguageCode(code);
+            if (IsStampLanguage(language))
+                settings.language = language & lang::kLanguageMask;
+            else
+                WriteLine("Unknown language ", code);
+        } else if (BeginsWith(entry, kAtOption)) {
+            String text = entry.substr(kAtOption.size());
+            std::optional<MomentText> read = ReadMomentText(text);
+            std::optional<Instant> moment;
+            if (read) moment = InstantOf(*read, settings.utc);
+            if (moment)
+                settings.moment = moment;
+            else
+                WriteLine("Invalid moment ", text);
+        }
+    }
+    return settings;
+}
+
+} // namespace stamp

@@ -1,0 +1,45 @@
+#include "stamp/usage.h"
+
+#include "frame/console.h"
+
+#ifndef BREZZET_VERSION
+#error "the build passes the project's version as BREZZET_VERSION"
+#endif
+
+namespace stamp {
+
+void PrintUsage() {
+    frame::Stream& out = frame::ConsoleOutput();
+    out.PutText("Usage:\nbrezzet\n-help this screen\n-date:%02d-%02d-%02d where format=yyyymmdd\n"
+                "-time(same as above)\n-decor:string must be inbetween,used as decor string "
+                "between date/time,eg --\n");
+    out.PutText("\nEx: brezzet -date:%02d%02d%02d -decor:-- -time:%d:%d:%d\n  brezzet -default2");
+}
+
+void PrintHelp() {
+    PrintUsage();
+    frame::ConsoleOutput().PutText(
+        "\n"
+        "--help this screen, with the extensions of the command line below\n"
+        "--version the program's version\n"
+        "-utc every piece in UTC instead of local time\n"
+        "-lang:CODE month and weekday names and number separators in that language, eg de-DE\n"
+        "-at:MOMENT this moment instead of the clock: 2024-01-15T10:30:05 (or a blank for T), "
+        "2024-01-15 (midnight), each with optional .fraction and Z, +hh:mm or +hhmm; "
+        "or @SECONDS[.fraction] since 1970-01-01T00:00:00Z\n"
+        "-frac:format milliseconds, microseconds, nanoseconds, eg -frac:.%03d\n"
+        "-zone:format offset sign, hours, minutes, zone name, +hh:mm (Z under -utc), "
+        "eg -zone:%5:s\n"
+        "-epoch:format seconds and milliseconds since 1970-01-01T00:00:00Z (int64), "
+        "eg -epoch:%lld\n"
+        "-week:format ISO week-based year, ISO week, ISO weekday (1 Monday), weekday "
+        "(0 Sunday), day of year, eg -week:%04d-W%02d-%d\n"
+        "-iso as first argument: -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d "
+        "-zone:%5:s\n");
+}
+
+void PrintVersion() {
+    frame::ConsoleOutput().PutText("brezzet " BREZZET_VERSION "\n");
+}
+
+} // namespace stamp

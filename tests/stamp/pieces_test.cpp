@@ -1,0 +1,123 @@
+// The arguments each piece hands the format engine, taken from one reading,
+// and the error text that stands in for a piece whose directive cannot read
+// its argument.
+#include <gtest/gtest.h>
+
+#include "stamp/pieces.h"
+#include "stamp/settings.h"
+
+namespace stamp {
+namespace {
+
+const lang::LanguageCode kEnUs = lang::kEnUs;
+const lang::LanguageCode kDeDe = lang::ParseLanguageCode("de-DE");
+
+StampMoment Local(CivilTime civil, int offset, const char* zone, int nanosecond = 0,
+                  std::int64_t epochSeconds = 0) {
+    StampMoment m;
+    m.civil = civil;
+    m.utcOffset = offset;
+    m.zoneName = zone;
+    m.nanosecond = nanosecond;
+    m.epochSeconds = epochSeconds;
+    return m;
+}
+
+StampMoment Utc(CivilTime civil) {
+    StampMoment m = Local(civil, 0, "UTC");
+    m.utc = true;
+    return m;
+}
+
+const CivilTime kMoment{2024, 1, 15, 10, 30, 5};
+
+struct PieceCase {
+    const char* label;
+    Piece piece;
+    const char* format;
+    StampMoment moment;
+    lang::LanguageCode language;
+    const char* expected;
+};
+
+void PrintTo(const PieceCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class Pieces : public testing::TestWithParam<PieceCase> {};
+
+TEST_P(Pieces, FormatTheirArguments) {
+    const PieceCase& c = GetParam();
+    EXPECT_EQ(FormatPiece(c.piece, c.format, c.moment, c.language), c.expected);
+}
+
+constexpr const char* kZoneAll = "%s|%d|%d|%s|%s";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Pieces,
+    testing::Values(
+        PieceCase{"date", Piece::kDate, "%d-%d-%d", Local(kMoment, 3600, "CET"), kEnUs,
+                  "2024-1-15"},
+        PieceCase{"time", Piece::kTime, "%d:%d:%d", Local(kMoment, 3600, "CET"), kEnUs, "10:30:5"},
+        PieceCase{"date in German", Piece::kDate, "%2:Month %2:MON", Local(kMoment, 0, "UTC"),
+                  kDeDe, "Januar JAN"},
+        PieceCase{"zone east", Piece::kZone, kZoneAll, Local(kMoment, 3600, "CET"), kEnUs,
+                  "+|1|0|CET|+01:00"},
+        PieceCase{"zone west, half hour", Piece::kZone, kZoneAll, Local(kMoment, -12600, "NST"),
+                  kEnUs, "-|3|30|NST|-03:30"},
+        PieceCase{"zone east, half hour", Piece::kZone, kZoneAll, Local(kMoment, 19800, "IST"),
+                  kEnUs, "+|5|30|IST|+05:30"},
+        PieceCase{"zone at a zero local offset", Piece::kZone, kZoneAll, Local(kMoment, 0, "GMT"),
+                  kEnUs, "+|0|0|GMT|+00:00"},
+        PieceCase{"zone under -utc", Piece::kZone, kZoneAll, Utc(kMoment), kEnUs, "+|0|0|UTC|Z"},
+        PieceCase{"zone with seconds in the offset", Piece::kZone, "%5:s",
+                  Local(kMoment, 3208, "LMT"), kEnUs, "+00:53"},
+        PieceCase{"fraction", Piece::kFrac, "%03d %06d %09d", Local(kMoment, 0, "UTC", 123456789),
+                  kEnUs, "123 123456 123456789"},
+        PieceCase{"fraction of one nanosecond", Piece::kFrac, "%03d %06d %09d",
+                  Local(kMoment, 0, "UTC", 1), kEnUs, "000 000000 000000001"},
+        PieceCase{"epoch", Piece::kEpoch, "%lld %lld",
+                  Local(kMoment, 0, "UTC", 123456789, 1705314605), kEnUs,
+                  "1705314605 1705314605123"},
+        PieceCase{"epoch before 1970 rounds down", Piece::kEpoch, "%lld %lld",
+                  Local({1969, 12, 31, 23, 59, 58}, 0, "UTC", 500000000, -2), kEnUs, "-2 -1500"},
+        PieceCase{"epoch as int shows the low 32 bits", Piece::kEpoch, "%d",
+                  Local(kMoment, 0, "UTC", 0, 4294967301), kEnUs, "5"},
+        PieceCase{"week", Piece::kWeek, "%04d-W%02d-%d %4:Day %5:03d", Local(kMoment, 0, "UTC"),
+                  kEnUs, "2024-W03-1 Monday 015"},
+        PieceCase{"week in German", Piece::kWeek, "%4:Day", Local(kMoment, 0, "UTC"), kDeDe,
+                  "Montag"},
+        PieceCase{"week across New Year", Piece::kWeek, "%d-W%02d-%d",
+                  Local({2024, 12, 30, 0, 0, 0}, 0, "UTC"), kEnUs, "2025-W01-1"},
+        // a directive that reads a text as an int: the whole piece is the error
+        PieceCase{"zone error", Piece::kZone, "a%*db", Local(kMoment, 3600, "CET"), kEnUs,
+                  "<Invalid value conversion: String -> int>"},
+        PieceCase{"zone error under -utc", Piece::kZone, "%4:*d", Utc(kMoment), kEnUs,
+                  "<Invalid value conversion: String -> int>"},
+        PieceCase{"a text given to %d is its text", Piece::kZone, "%d%d", Utc(kMoment), kEnUs,
+                  "+d0"}));
+
+struct LanguageCase {
+    const char* code;
+    bool accepted;
+};
+
+class StampLanguage : public testing::TestWithParam<LanguageCase> {};
+
+TEST_P(StampLanguage, IsOneOfTheTablesOrTheLocaleTable) {
+    const LanguageCase& c = GetParam();
+    EXPECT_EQ(IsStampLanguage(lang::ParseLanguageCode(c.code)), c.accepted) << c.code;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StampLanguage,
+                         testing::Values(LanguageCase{"en-US", true}, LanguageCase{"de-DE", true},
+                                         LanguageCase{"csCZ", true}, LanguageCase{"sr-SP", true},
+                                         LanguageCase{"zh_TW", true},
+                                         LanguageCase{"de-DE windows-1252", true},
+                                         LanguageCase{"de-AT", true}, LanguageCase{"ja-JP", true},
+                                         LanguageCase{"en-GB", true}, LanguageCase{"xx-YY", false},
+                                         LanguageCase{"de-XX", false}, LanguageCase{"de", false},
+                                         LanguageCase{"", false}));
+
+} // namespace
+} // namespace stamp
