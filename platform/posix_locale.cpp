@@ -153,7 +153,16 @@ class OpenedLocales {
             std::string name = entry.name;
             std::size_t at = name.find('@');
             name.insert(at == std::string::npos ? name.size() : at, ".UTF-8");
-            return newlocale(LC_ALL_MASK, name.c_str(), locale_t(nullptr));
+            locale_t locale = newlocale(LC_ALL_MASK, name.c_str(), locale_t(nullptr));
+            // A fully static program gets a locale object even where the C
+            // library cannot load the locale's data, and that object holds the
+            // C locale's texts: a locale that does not read as UTF-8 counts
+            // as not installed, so the built-in texts stand in.
+            if (locale && std::strcmp(nl_langinfo_l(CODESET, locale), "UTF-8") != 0) {
+                freelocale(locale);
+                locale = locale_t(nullptr);
+            }
+            return locale;
         }
         return locale_t(nullptr);
     }

@@ -32,11 +32,6 @@ VERSION = b"brezzet 0.1.0\r\n"
 ALONE = ["-date:", "-decor:", "-time:"]
 ZONE_ALL = "-zone:|%s|%d|%d|%s|%s"
 
-# A fully static program opens the C library's de_DE and ru_RU locales but
-# reads empty separators from them, and the built-in locale data does not
-# stand in then: it prints 2024.00.
-STATIC_LOCALE = "a fully static program reads empty separators from the C library's locales"
-
 BERLIN = {"TZ": "Europe/Berlin"}
 NEW_YORK = {"TZ": "America/New_York"}
 KOLKATA = {"TZ": "Asia/Kolkata"}
@@ -258,12 +253,13 @@ CASES = [
     at("-lang without colon is an unknown option", ["-lang", "-at:2024-05-15", "-date:%2:Month"]
        + ALONE[1:], b"Unknown option -lang\r\nMay"),
     # The separators come from the system's locale data: on Linux the C
-    # library's de_DE and ru_RU locales (tools/deps.sh makes them).
+    # library's de_DE and ru_RU locales (tools/deps.sh makes them), or the
+    # built-in texts in a fully static program, which cannot load those.
     at("-lang: German separators", ["-lang:de-DE", "-at:2024-05-15", "-date:%1:2!nl|%1:2@!nl"]
-       + ALONE[1:], b"2.024,00|2024,00", c_locale=STATIC_LOCALE),
+       + ALONE[1:], b"2.024,00|2024,00"),
     at("-lang: Russian separators", ["-lang:ru-RU", "-at:2024-05-15", "-date:%1:2!nl"] + ALONE[1:],
        "2\u202f024,00".encode(), stdout_windows="2\u00a0024,00".encode(),
-       c_locale=STATIC_LOCALE),
+       stdout_static="2\u00a0024,00".encode()),
     at("-lang: United States separators", ["-lang:en-US", "-at:2024-05-15", "-date:%1:2!nl"]
        + ALONE[1:], b"2,024.00"),
 

@@ -37,9 +37,9 @@ The case file is Python: it defines CASES, a list of dicts with
             (optional)
   posix_only  for a case whose bytes the Windows build cannot give: why; it
             is skipped with --windows (optional)
-  c_locale  for a case whose bytes come from the C library's locale data,
-            which a fully static program does not get: why; it is skipped
-            with --static (optional)
+  stdout_static  the expected bytes of a fully static build where they differ
+            (optional; used with --static): such a program cannot load the C
+            library's locales, so its locale texts are the built-in ones
 The clock is fixed at 2024-01-15 10:30:05 local time (TZ=UTC) with faketime:
 PRELOAD is the libfaketime library (or a ':'-separated preload list that
 holds it), put into LD_PRELOAD of each run with FAKETIME set. The library is
@@ -228,6 +228,8 @@ def run_case(case, program_dir, preload, options):
         expected = case.get("stdout")
         if options.windows and "stdout_windows" in case:
             expected = case["stdout_windows"]
+        if options.static and "stdout_static" in case:
+            expected = case["stdout_static"]
         if expected is not None:
             accepted = [expected]
             if options.live_clock and uses_clock:
@@ -263,8 +265,6 @@ def skip_reason(case, options):
     """Why the case cannot run in these options' mode, or None."""
     if options.windows and "posix_only" in case:
         return case["posix_only"]
-    if options.static and "c_locale" in case:
-        return case["c_locale"]
     if (options.zone_clock or options.live_clock) and "fixed_clock" in case:
         return case["fixed_clock"]
     return None
