@@ -48,17 +48,19 @@ class ReverseTable {
     std::vector<std::array<std::int16_t, 256>> pages_;
 };
 
-// The reverse table of an 8-bit set, built for all sets on first use; null
-// for UTF-8 and unknown identifiers.
+// The reverse table of an 8-bit set, built on the set's first use; null for
+// UTF-8 and unknown identifiers. UTF-8 asks for nothing: every argument list
+// goes through here on its way to the command.
 const ReverseTable* ReverseTableOf(int charset) {
-    static const std::vector<std::unique_ptr<ReverseTable>> tables = [] {
-        std::vector<std::unique_ptr<ReverseTable>> all(256);
-        for (int cs = 1; cs < 256; ++cs)
-            if (const CodePageTable* t = FindCharsetTable(cs))
-                all[cs] = std::make_unique<ReverseTable>(t->units);
-        return all;
-    }();
-    return charset > 0 && charset < 256 ? tables[charset].get() : nullptr;
+    if (charset <= 0 || charset >= 256 || charset == kUtf8) return nullptr;
+    static std::array<std::unique_ptr<ReverseTable>, 256> tables;
+    static std::array<bool, 256> looked{};
+    if (!looked[charset]) {
+        looked[charset] = true;
+        if (const CodePageTable* t = FindCharsetTable(charset))
+            tables[charset] = std::make_unique<ReverseTable>(t->units);
+    }
+    return tables[charset].get();
 }
 
 // Letters and digits of a name, lower-cased: "ISO_8859-2" -> "iso88592".
