@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
     }
     const char* which = argv[1];
     long n = std::atol(argv[2]);
-    format::RegisterStandardFormatters();
     lang::SelectLanguage(lang::kEnUs);
     volatile int y = 2014, m = 9, d = 23;
     std::size_t total = 0;

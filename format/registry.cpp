@@ -1,11 +1,10 @@
-// The process-wide handler registry: an open-addressing hash table keyed by
-// (id, value type). Filled at start-up, only read afterwards. The slots are
-// small (the ids live side by side in one text), so the standard table's few
-// hundred entries take a few pages and are entered without an allocation each.
+// The handlers a program adds: an open-addressing hash table keyed by
+// (id, value type), behind the standard table. It is empty (and allocates
+// nothing) until a program adds its first handler.
+#include "format/registry.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "format/format.h"
 
 namespace format {
 
@@ -25,16 +24,16 @@ std::size_t HashKey(std::string_view id, int type) {
     return h;
 }
 
-class Registry {
+// A program's own handlers by (id, type), the ids side by side in one text.
+class ProgramHandlerTable {
   public:
-    Registry() : slots_(512) {}
-
     FormatHandler Find(std::string_view id, int type) const {
+        if (slots_.empty()) return nullptr;
         std::size_t mask = slots_.size() - 1;
         for (std::size_t i = HashKey(id, type) & mask;; i = (i + 1) & mask) {
             const Slot& s = slots_[i];
             if (!s.handler) return nullptr;
-            if (s.type == type && SameId(s, id)) return s.handler;
+            if (s.type == type && IdOf(s) == id) return s.handler;
         }
     }
 
@@ -48,15 +47,6 @@ class Registry {
     }
 
   private:
-    // Ids are a few letters: a plain loop beats a library call.
-    bool SameId(const Slot& s, std::string_view id) const {
-        if (s.idLength != id.size()) return false;
-        const char* p = ids_.data() + s.idOffset;
-        for (std::size_t i = 0; i < id.size(); ++i)
-            if (p[i] != id[i]) return false;
-        return true;
-    }
-
     std::string_view IdOf(const Slot& s) const {
         return std::string_view(ids_).substr(s.idOffset, s.idLength);
     }
@@ -70,7 +60,7 @@ class Registry {
     }
 
     void Grow() {
-        std::vector<Slot> old(slots_.size() * 2);
+        std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
         old.swap(slots_);
         for (const Slot& s : old)
             if (s.handler) Insert(s);
@@ -81,23 +71,42 @@ class Registry {
     std::size_t used_ = 0;
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+ProgramHandlerTable& ProgramHandlers() {
+    static ProgramHandlerTable table;
+    return table;
+}
+
+// Runs a program's handler with a request of its own and appends its text.
+void RunProgramHandler(const HandlerRequest& r, String& out) {
+    FormatRequest request;
+    request.language = r.language;
+    request.value = r.value;
+    request.formatText.assign(r.formatText);
+    request.id.assign(r.id);
+    out += r.params.program(request);
 }
 
 } // namespace
 
-// The standard table goes in before anything else is added or looked up, so
-// its entries are the first of their keys whenever a program adds its own.
+// A key of the standard table keeps its handler: the program's is dropped.
 void AddFormatHandler(int type, const char* id, FormatHandler handler) {
-    RegisterStandardFormatters();
-    TheRegistry().Add(id, type, handler);
+    if (FindStandardRow(id, type)) return;
+    ProgramHandlers().Add(id, type, handler);
 }
 
-FormatHandler FindFormatHandler(std::string_view id, int type) {
-    RegisterStandardFormatters();
-    return TheRegistry().Find(id, type);
+Handler FindHandler(std::string_view id, int type) {
+    if (const HandlerRow* row = FindStandardRow(id, type)) return Handler{row->run, row->params};
+    Handler found;
+    if (FormatHandler program = ProgramHandlers().Find(id, type)) {
+        found.run = RunProgramHandler;
+        found.params.program = program;
+    }
+    return found;
+}
+
+Handler LookUpHandler(std::string_view id, int type) {
+    if (Handler h = FindHandler(id, type)) return h;
+    return FindHandler(id, kAnyValueType);
 }
 
 } // namespace format

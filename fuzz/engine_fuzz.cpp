@@ -1,7 +1,9 @@
 // Format engine: a format text and a list of Values decoded from the input
 // (every type, Nulls, extremes, NaN, empty and long strings, lone surrogates,
 // dates and times with odd fields) through FormatValues. ValueTypeError is
-// the one exception a caller may see; anything else is a finding.
+// the one exception a caller may see; anything else is a finding. Every
+// result is also checked against a plain second reading of the grammar
+// (grammar_reference.cpp) on the same handlers.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "format/format.h"
+#include "fuzz/grammar_reference.h"
 #include "lang/language.h"
 
 namespace {
@@ -156,10 +159,19 @@ Value PickValue(FuzzedDataProvider& in) {
     }
 }
 
+// A program's own handler, so that its adapter and its request are fuzzed
+// too: it shows what it was given.
+String EchoFormatter(const format::FormatRequest& r) {
+    return "{" + r.formatText + "|" + r.id + "|" + std::to_string(r.value.TypeNumber()) + "}";
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     lang::SelectLanguage(lang::kEnUs); // as the program's start-up does
+    format::AddFormatHandler(format::kAnyValueType, "qq", EchoFormatter);
+    format::AddFormatHandler(format::kIntType, "Q", EchoFormatter);
+    format::AddFormatHandler(format::kIntType, "d", EchoFormatter); // a standard key: ignored
     return 0;
 }
 
@@ -186,11 +198,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<const Value*> refs;
     for (const Value& v : args)
         refs.push_back(&v);
+    String out, expected;
+    bool raised = false, expectedRaised = false;
     try {
-        String out = format::FormatValues(language, format.c_str(), refs.data(), int(refs.size()));
-        // A format text without directives is copied as it is.
-        if (std::strchr(format.c_str(), '%') == nullptr && out != format.c_str()) __builtin_trap();
+        out = format::FormatValues(language, format.c_str(), refs.data(), int(refs.size()));
     } catch (const format::ValueTypeError&) {
+        raised = true;
     }
+    try {
+        expected = fuzz::ReferenceFormat(language, format.c_str(), args);
+    } catch (const format::ValueTypeError&) {
+        expectedRaised = true;
+    }
+    if (raised != expectedRaised || out != expected) __builtin_trap();
+    // A format text without directives is copied as it is.
+    if (std::strchr(format.c_str(), '%') == nullptr && out != format.c_str()) __builtin_trap();
     return 0;
 }
