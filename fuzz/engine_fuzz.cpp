@@ -6,7 +6,9 @@
 // (grammar_reference.cpp) on the same handlers.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -25,6 +27,11 @@ using format::Value;
 constexpr long kMaxNumber = 100000;
 constexpr long kMaxNumberSum = 1000000;
 
+// A roman numeral has one letter per thousand: with an "r" or "R" in the
+// format text, arguments beyond ten million (ten thousand letters and more)
+// are skipped. Such arguments still meet every other handler.
+constexpr int kMaxRomanArgument = 10000000;
+
 // A "*" not followed by a marker writes its argument's digits into the format
 // text, where they join the digits around it ("%*1*s" with 99999 and 99999
 // asks for a width of 99999199999). Such a "*" counts as one digit here, and
@@ -32,6 +39,20 @@ constexpr long kMaxNumberSum = 1000000;
 bool AppendsDigits(const std::string& format, std::size_t i) {
     return format[i] == '*' &&
            (i + 1 >= format.size() || format[i + 1] == 0 || !std::strchr("$:<>=", format[i + 1]));
+}
+
+// The largest magnitude among the arguments that read as an int, Nulls left
+// out.
+long LargestIntMagnitude(const std::vector<Value>& args) {
+    long largest = 0;
+    for (const Value& v : args) {
+        try {
+            const int n = v.ReadInt();
+            if (n != format::kIntNull) largest = std::max(largest, std::labs(long(n)));
+        } catch (const format::ValueTypeError&) {
+        }
+    }
+    return largest;
 }
 
 bool AsksForHugeOutput(const std::string& format, const std::vector<Value>& args) {
@@ -52,17 +73,9 @@ bool AsksForHugeOutput(const std::string& format, const std::vector<Value>& args
         }
         if ((sum += n) > kMaxNumberSum) return true;
     }
-    if (starDigits) {
-        for (const Value& v : args) {
-            int n;
-            try {
-                n = v.ReadInt();
-            } catch (const format::ValueTypeError&) {
-                continue;
-            }
-            if (n != format::kIntNull && (n > 9 || n < -9)) return true;
-        }
-    }
+    const long largest = LargestIntMagnitude(args);
+    if (starDigits && largest > 9) return true;
+    if (format.find_first_of("rR") != std::string::npos && largest > kMaxRomanArgument) return true;
     return false;
 }
 
