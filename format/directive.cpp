@@ -1,9 +1,11 @@
-// The flags part of a directive is read one character at a time. Markers act
-// on the pending number (the digits read since the last marker) and on the
-// pending stretch (the plain characters read since the last marker), which
-// joins the format text when flushed and is discarded when dropped.
+// The flags part of a directive is read one character at a time, each
+// character's part looked up in a table. Markers act on the pending number
+// (the digits read since the last marker or plain character) and on the
+// pending stretch (the characters read since the last marker), which joins
+// the format text when flushed and is discarded when dropped.
 #include "format/directive.h"
 
+#include <array>
 #include <utility>
 
 #include "format/plain_decimal.h"
@@ -13,6 +15,38 @@ namespace format {
 
 using text::IsAsciiLetter;
 using text::IsDigit;
+
+namespace {
+
+// What a character of the flags part does: the grammar as a table.
+enum class Mark : std::uint8_t {
+    kPlain,    // joins the pending stretch; the pending number becomes 0
+    kDigit,    // joins the pending stretch and the pending number
+    kIdStart,  // an ASCII letter: the flags part ends, the id begins
+    kEnd,      // the end of the format text or a backquote: no id follows
+    kPosition, // "$" or ":": the argument index becomes the pending number - 1
+    kStar,     // "*": reads an argument as an int
+    kPadding,  // "<", ">" or "=": the padding mode, the width from the pending number
+    kBracket,  // "[": the text up to "]" joins the format text unchanged
+    kNullText, // "~": the format text so far becomes the null text
+};
+
+constexpr std::array<Mark, 256> kMarks = [] {
+    std::array<Mark, 256> marks{};
+    for (std::size_t c = 0; c < marks.size(); ++c) {
+        if (IsDigit(char(c))) marks[c] = Mark::kDigit;
+        if (IsAsciiLetter(char(c))) marks[c] = Mark::kIdStart;
+    }
+    marks['\0'] = marks['`'] = Mark::kEnd;
+    marks['$'] = marks[':'] = Mark::kPosition;
+    marks['*'] = Mark::kStar;
+    marks['<'] = marks['>'] = marks['='] = Mark::kPadding;
+    marks['['] = Mark::kBracket;
+    marks['~'] = Mark::kNullText;
+    return marks;
+}();
+
+} // namespace
 
 void PieceText::Append(std::string_view piece) {
     if (piece.empty()) return;
@@ -37,29 +71,16 @@ void PieceText::Clear() {
     owned_ = false;
 }
 
-FormatTokenizer::Chunk FormatTokenizer::Next() {
-    const char* p = s_;
-    while (*p && *p != '%')
-        ++p;
-    if (*p == '%' && p[1] == '%') { // the text up to and with one "%"
-        text_ = std::string_view(s_, std::size_t(p + 1 - s_));
-        s_ = p + 2;
-        return Chunk::kText;
+// The plain text before stop; at a "%%" the text up to and with one "%".
+FormatTokenizer::Chunk FormatTokenizer::PlainText(const char* stop) {
+    if (stop[0] == '%' && stop[1] == '%') {
+        text_ = std::string_view(s_, std::size_t(stop + 1 - s_));
+        s_ = stop + 2;
+    } else {
+        text_ = std::string_view(s_, std::size_t(stop - s_));
+        s_ = stop;
     }
-    if (p != s_) {
-        text_ = std::string_view(s_, std::size_t(p - s_));
-        s_ = p;
-        return Chunk::kText;
-    }
-    if (!*p) return Chunk::kEnd;
-    s_ = p + 1;
-    ReadDirective();
-    return Chunk::kDirective;
-}
-
-void FormatTokenizer::EndDirective(std::size_t idLetters) {
-    s_ = directive_.id.data() + idLetters;
-    if (*s_ == '`') ++s_;
+    return Chunk::kText;
 }
 
 // The int of a "*": the argument at the current index, which then moves on.
@@ -72,7 +93,7 @@ int FormatTokenizer::StarArgument() {
     return v;
 }
 
-void FormatTokenizer::ReadDirective() {
+void FormatTokenizer::ReadFlags() {
     Directive& d = directive_;
     d.hasNullText = false;
     d.padding = Padding::kNone;
@@ -85,66 +106,65 @@ void FormatTokenizer::ReadDirective() {
     auto flush = [&] { formatText_.Append(std::string_view(stretch, std::size_t(s - stretch))); };
     for (;;) {
         const char c = *s;
-        // Digits and the id's first letter are by far the most common, so
-        // they are tested first; the cases below are disjoint.
-        if (IsDigit(c)) {
+        switch (kMarks[static_cast<unsigned char>(c)]) {
+        case Mark::kDigit:
             pending = pending * 10u + std::uint32_t(c - '0');
             ++s;
-        } else if (IsAsciiLetter(c)) {
-            break;
-        } else if (c == '$' || c == ':') {
+            continue;
+        case Mark::kPlain:
+            pending = 0;
+            ++s;
+            continue;
+        case Mark::kPosition:
             index_ = int(pending - 1u);
             pending = 0;
             stretch = ++s;
-        } else if (c == '*') {
+            continue;
+        case Mark::kStar: {
             flush();
             const int v = StarArgument();
             stretch = ++s;
-            const char next = *s;
-            if (next == '$' || next == ':' || next == '<' || next == '>' || next == '=') {
+            if (kMarks[static_cast<unsigned char>(*s)] == Mark::kPosition ||
+                kMarks[static_cast<unsigned char>(*s)] == Mark::kPadding) {
                 pending = std::uint32_t(v);
             } else if (v != kIntNull) {
                 String digits;
                 AppendDecimal(digits, v);
                 formatText_.AppendCopy(digits);
             }
-        } else if (c == '<' || c == '>' || c == '=') {
+            continue;
+        }
+        case Mark::kPadding:
             d.width = int(pending);
             d.padding = c == '<' ? Padding::kLeft : c == '>' ? Padding::kRight : Padding::kCentre;
             pending = 0;
             stretch = ++s;
-        } else if (c == '[') {
+            continue;
+        case Mark::kBracket: {
             flush();
             const char* end = ++s;
-            while (*end && *end != ']')
+            while (*end != '\0' && *end != ']')
                 ++end;
             formatText_.Append(std::string_view(s, std::size_t(end - s)));
-            s = stretch = *end ? end + 1 : end;
-            if (!IsAsciiLetter(*s) && *s != '~') break; // no id follows
-        } else if (c == '~') {
+            s = stretch = *end != '\0' ? end + 1 : end;
+            if (IsAsciiLetter(*s) || *s == '~') continue;
+            break; // no id follows
+        }
+        case Mark::kNullText:
             std::swap(nullText_, formatText_);
             formatText_.Clear();
             d.hasNullText = true;
             stretch = ++s;
-        } else if (c == '\0' || c == '`') {
-            break;
-        } else {
-            pending = 0;
-            ++s;
+            continue;
+        case Mark::kIdStart:
+        case Mark::kEnd: break;
         }
+        break;
     }
     flush();
-    const char* id = s;
-    while (IsAsciiLetter(*s))
-        ++s;
-    d.id = std::string_view(id, std::size_t(s - id));
     d.formatText = formatText_.View();
     d.nullText = nullText_.View();
     s_ = s;
-    // The directive takes the argument at the current index, which moves on
-    // when there is one.
-    d.argument = index_;
-    if (HasArgument(index_)) ++index_;
 }
 
 } // namespace format

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "format/value.h"
+#include "text/ascii.h"
 
 namespace format {
 
@@ -52,7 +53,30 @@ class FormatTokenizer {
     // Reads the next chunk: plain text (Text(); a "%%" gives one "%"), a
     // directive (Current()), or the end of the format text. A "*" whose
     // argument cannot be read as an int raises ValueTypeError.
-    Chunk Next();
+    Chunk Next() {
+        const char* p = s_;
+        while (*p != '\0' && *p != '%')
+            ++p;
+        if (p != s_ || (p[0] == '%' && p[1] == '%')) return PlainText(p);
+        if (*p == '\0') return Chunk::kEnd;
+        // The usual directive is digits and an id ("%02d", "%d"): no marker
+        // acts on the digits, and they are the whole format text.
+        const char* q = ++p;
+        while (text::IsDigit(*q))
+            ++q;
+        if (IsIdOrEnd(*q)) {
+            directive_.formatText = std::string_view(p, std::size_t(q - p));
+            directive_.hasNullText = false;
+            directive_.padding = Padding::kNone;
+            directive_.width = 0;
+            s_ = q;
+        } else {
+            s_ = p;
+            ReadFlags();
+        }
+        ReadIdAndArgument();
+        return Chunk::kDirective;
+    }
 
     std::string_view Text() const { return text_; }
     const Directive& Current() const { return directive_; }
@@ -60,10 +84,28 @@ class FormatTokenizer {
     // Ends the current directive after the first `idLetters` letters of its
     // id: the letters after them are read again as plain text, and a
     // backquote right after the directive is stepped over.
-    void EndDirective(std::size_t idLetters);
+    void EndDirective(std::size_t idLetters) {
+        s_ = directive_.id.data() + idLetters;
+        if (*s_ == '`') ++s_;
+    }
 
   private:
-    void ReadDirective();
+    // A letter, the end of the format text or a backquote: what ends the
+    // flags part without a marker.
+    static bool IsIdOrEnd(char c) { return text::IsAsciiLetter(c) || c == '\0' || c == '`'; }
+
+    Chunk PlainText(const char* stop);
+    void ReadFlags();
+    void ReadIdAndArgument() {
+        const char* id = s_;
+        while (text::IsAsciiLetter(*s_))
+            ++s_;
+        directive_.id = std::string_view(id, std::size_t(s_ - id));
+        // The directive takes the argument at the current index, which moves
+        // on when there is one.
+        directive_.argument = index_;
+        if (HasArgument(index_)) ++index_;
+    }
     int StarArgument();
     bool HasArgument(int index) const { return index >= 0 && index < count_; }
 

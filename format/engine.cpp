@@ -42,21 +42,22 @@ void ApplyPadding(String& out, std::size_t start, Padding mode, int width) {
 // looks "d" up once.
 class HandlerCache {
   public:
-    Handler LookUp(std::string_view id, int type) {
-        if (type == type_ && id == id_) return handler_;
-        Handler h = LookUpHandler(id, type);
-        if (h) {
+    // The handler, or null when the key has none.
+    const HandlerRow* LookUp(std::string_view id, int type) {
+        if (type != type_ || !SameId(id, id_)) {
+            const HandlerRow* row = LookUpHandler(id, type);
+            if (!row) return nullptr;
             id_ = id;
             type_ = type;
-            handler_ = h;
+            row_ = row;
         }
-        return h;
+        return row_;
     }
 
   private:
     std::string_view id_;
     int type_ = -1;
-    Handler handler_;
+    const HandlerRow* row_ = nullptr;
 };
 
 // Runs the handler of the longest prefix of the id that has one under the
@@ -65,8 +66,8 @@ std::size_t RunHandler(int language, const Directive& d, const Value& arg, Handl
                        String& out) {
     const int type = arg.TypeNumber();
     for (std::string_view id = d.id;; id.remove_suffix(1)) {
-        if (const Handler h = cache.LookUp(id, type)) {
-            h.run(HandlerRequest{language, arg, d.formatText, id, h.params}, out);
+        if (const HandlerRow* h = cache.LookUp(id, type)) {
+            h->run(HandlerRequest{language, arg, d.formatText, id, h->params}, out);
             return id.size();
         }
         if (id.empty()) { // cannot happen with the standard table

@@ -38,11 +38,4 @@ struct HandlerRequest {
 // Appends the directive's text to out (which holds the output so far).
 using StandardHandler = void (*)(const HandlerRequest& request, String& out);
 
-// A handler as the registry finds it: the function and its row's parameters.
-struct Handler {
-    StandardHandler run = nullptr; // null: none found
-    HandlerParams params;
-    explicit operator bool() const { return run != nullptr; }
-};
-
 } // namespace format

@@ -89,26 +89,38 @@ void IntegerDefaultFormatter(const HandlerRequest& r, String& out) {
     if (v != kIntNull) AppendDecimal(out, v);
 }
 
-void IntegerFormatter(const HandlerRequest& r, String& out) {
-    const int v = r.value.ReadInt();
-    const std::string_view text = SpecText(r.formatText);
+namespace {
+
+// IntegerFormatter's conversions that the C library makes.
+void AppendIntegerConversion(const HandlerRequest& r, String& out, int v) {
     const char conversion = r.params.conversion;
     if (conversion == 'd' || conversion == 'i') {
-        // The bare "d" prints the int Null as the empty text; flags and a
-        // width ("%02d") are written here byte for byte as the C library
-        // would; "l" changes nothing for an int.
-        if (text.empty() && conversion == 'd' && r.params.lengthModifier == 0) {
-            if (v != kIntNull) AppendDecimal(out, v);
+        if (SpecText(r.formatText).empty()) {
+            // Only the bare "d" prints the int Null as the empty text.
+            const bool bareD = conversion == 'd' && r.params.lengthModifier == 0;
+            if (!bareD || v != kIntNull) AppendDecimal(out, v);
             return;
         }
-        if (AppendPlainDecimal(out, text, v)) return;
     }
     // "ld", "lx" ... print exactly as "d", "x": the argument is the 32-bit int.
-    const String spec = BuildSpec(text, "", conversion);
+    const String spec = BuildSpec(SpecText(r.formatText), "", conversion);
     if (IsUnsignedConversion(conversion))
         AppendConversion(out, spec, unsigned(v), 1000);
     else
         AppendConversion(out, spec, v, 1000);
+}
+
+} // namespace
+
+void IntegerFormatter(const HandlerRequest& r, String& out) {
+    const int v = r.value.ReadInt();
+    // Flags and a width ("%02d") are written here byte for byte as the C
+    // library would; "l" changes nothing for an int.
+    const char conversion = r.params.conversion;
+    if ((conversion == 'd' || conversion == 'i') && !r.formatText.empty() &&
+        AppendPlainDecimal(out, r.formatText, v))
+        return;
+    AppendIntegerConversion(r, out, v);
 }
 
 void Int64Formatter(const HandlerRequest& r, String& out) {

@@ -4,6 +4,7 @@
 #include "format/registry.h"
 
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace format {
@@ -11,7 +12,7 @@ namespace format {
 namespace {
 
 struct Slot {
-    FormatHandler handler = nullptr; // null: empty slot
+    const HandlerRow* row = nullptr; // null: empty slot
     std::uint32_t idOffset = 0;      // the id is ids_[idOffset, idOffset + idLength)
     std::uint32_t idLength = 0;
     int type = 0;
@@ -24,58 +25,6 @@ std::size_t HashKey(std::string_view id, int type) {
     return h;
 }
 
-// A program's own handlers by (id, type), the ids side by side in one text.
-class ProgramHandlerTable {
-  public:
-    FormatHandler Find(std::string_view id, int type) const {
-        if (slots_.empty()) return nullptr;
-        std::size_t mask = slots_.size() - 1;
-        for (std::size_t i = HashKey(id, type) & mask;; i = (i + 1) & mask) {
-            const Slot& s = slots_[i];
-            if (!s.handler) return nullptr;
-            if (s.type == type && IdOf(s) == id) return s.handler;
-        }
-    }
-
-    void Add(std::string_view id, int type, FormatHandler handler) {
-        if (!handler || Find(id, type)) return;
-        if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
-        Slot slot{handler, std::uint32_t(ids_.size()), std::uint32_t(id.size()), type};
-        ids_.append(id);
-        Insert(slot);
-        ++used_;
-    }
-
-  private:
-    std::string_view IdOf(const Slot& s) const {
-        return std::string_view(ids_).substr(s.idOffset, s.idLength);
-    }
-
-    void Insert(const Slot& slot) {
-        std::size_t mask = slots_.size() - 1;
-        std::size_t i = HashKey(IdOf(slot), slot.type) & mask;
-        while (slots_[i].handler)
-            i = (i + 1) & mask;
-        slots_[i] = slot;
-    }
-
-    void Grow() {
-        std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
-        old.swap(slots_);
-        for (const Slot& s : old)
-            if (s.handler) Insert(s);
-    }
-
-    std::vector<Slot> slots_;
-    String ids_;
-    std::size_t used_ = 0;
-};
-
-ProgramHandlerTable& ProgramHandlers() {
-    static ProgramHandlerTable table;
-    return table;
-}
-
 // Runs a program's handler with a request of its own and appends its text.
 void RunProgramHandler(const HandlerRequest& r, String& out) {
     FormatRequest request;
@@ -86,6 +35,61 @@ void RunProgramHandler(const HandlerRequest& r, String& out) {
     out += r.params.program(request);
 }
 
+// A program's own handlers by (id, type), the ids side by side in one text.
+class ProgramHandlerTable {
+  public:
+    const HandlerRow* Find(std::string_view id, int type) const {
+        if (slots_.empty()) return nullptr;
+        std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = HashKey(id, type) & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (!s.row) return nullptr;
+            if (s.type == type && IdOf(s) == id) return s.row;
+        }
+    }
+
+    void Add(std::string_view id, int type, FormatHandler handler) {
+        if (!handler || Find(id, type)) return;
+        if ((rows_.size() + 1) * 4 > slots_.size() * 3) Grow();
+        HandlerRow& row = rows_.emplace_back();
+        row.types = TypeBit(type);
+        row.run = RunProgramHandler;
+        row.params.program = handler;
+        Slot slot{&row, std::uint32_t(ids_.size()), std::uint32_t(id.size()), type};
+        ids_.append(id);
+        Insert(slot);
+    }
+
+  private:
+    std::string_view IdOf(const Slot& s) const {
+        return std::string_view(ids_).substr(s.idOffset, s.idLength);
+    }
+
+    void Insert(const Slot& slot) {
+        std::size_t mask = slots_.size() - 1;
+        std::size_t i = HashKey(IdOf(slot), slot.type) & mask;
+        while (slots_[i].row)
+            i = (i + 1) & mask;
+        slots_[i] = slot;
+    }
+
+    void Grow() {
+        std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& s : old)
+            if (s.row) Insert(s);
+    }
+
+    std::vector<Slot> slots_;
+    String ids_;
+    std::deque<HandlerRow> rows_; // a deque keeps every row where it is
+};
+
+ProgramHandlerTable& ProgramHandlers() {
+    static ProgramHandlerTable table;
+    return table;
+}
+
 } // namespace
 
 // A key of the standard table keeps its handler: the program's is dropped.
@@ -94,18 +98,13 @@ void AddFormatHandler(int type, const char* id, FormatHandler handler) {
     ProgramHandlers().Add(id, type, handler);
 }
 
-Handler FindHandler(std::string_view id, int type) {
-    if (const HandlerRow* row = FindStandardRow(id, type)) return Handler{row->run, row->params};
-    Handler found;
-    if (FormatHandler program = ProgramHandlers().Find(id, type)) {
-        found.run = RunProgramHandler;
-        found.params.program = program;
-    }
-    return found;
+const HandlerRow* FindHandler(std::string_view id, int type) {
+    if (const HandlerRow* row = FindStandardRow(id, type)) return row;
+    return ProgramHandlers().Find(id, type);
 }
 
-Handler LookUpHandler(std::string_view id, int type) {
-    if (Handler h = FindHandler(id, type)) return h;
+const HandlerRow* LookUpHandler(std::string_view id, int type) {
+    if (const HandlerRow* row = FindHandler(id, type)) return row;
     return FindHandler(id, kAnyValueType);
 }
 

@@ -18,7 +18,16 @@ constexpr TypeSet TypeBit(int type) {
     return type >= 0 && type < 32 ? TypeSet(1) << type : 0;
 }
 
-// One row of the standard table: an id under a set of value types.
+// Ids are a few letters: a plain loop beats a library call.
+constexpr bool SameId(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// A handler as the registry keeps it: one row of the standard table (an id
+// under a set of value types), or a program's handler behind its adapter.
 struct HandlerRow {
     std::string_view id;
     TypeSet types = 0;
@@ -29,10 +38,11 @@ struct HandlerRow {
 // The standard row for exactly (id, type), or null.
 const HandlerRow* FindStandardRow(std::string_view id, int type);
 
-// The handler under exactly (id, type): the standard one, else a program's.
-Handler FindHandler(std::string_view id, int type);
+// The handler under exactly (id, type): the standard one, else a program's;
+// null when there is none. Rows stay where they are for the process's life.
+const HandlerRow* FindHandler(std::string_view id, int type);
 
 // The engine's lookup of one id: (id, type), then (id, kAnyValueType).
-Handler LookUpHandler(std::string_view id, int type);
+const HandlerRow* LookUpHandler(std::string_view id, int type);
 
 } // namespace format

@@ -1,6 +1,6 @@
 // The standard table: every built-in handler under its ids and value types,
 // with the parameters each row gives its handler. Compile-time data, sorted
-// by id for a binary search; nothing is entered at run time.
+// by id and indexed by the id's first letter; nothing is entered at run time.
 //
 // A new standard handler is one function with the StandardHandler shape and
 // one row here.
@@ -157,15 +157,33 @@ constexpr bool EachKeyOnce() {
 }
 static_assert(EachKeyOnce());
 
+// The rows of one first byte lie side by side: bucket b holds the rows from
+// kBucketStart[b] up to kBucketStart[b + 1]. The empty id is bucket 0.
+constexpr std::size_t Bucket(std::string_view id) {
+    return id.empty() ? 0 : static_cast<unsigned char>(id[0]);
+}
+
+constexpr auto kBucketStart = [] {
+    std::array<std::uint8_t, 258> start{};
+    std::size_t row = 0;
+    for (std::size_t b = 0; b < start.size(); ++b) {
+        while (row < kTable.size() && Bucket(kTable[row].id) < b)
+            ++row;
+        start[b] = std::uint8_t(row);
+    }
+    return start;
+}();
+static_assert(kTable.size() < 256);
+
 } // namespace
 
 const HandlerRow* FindStandardRow(std::string_view id, int type) {
     const TypeSet bit = TypeBit(type);
-    const HandlerRow* row =
-        std::lower_bound(kTable.begin(), kTable.end(), id,
-                         [](const HandlerRow& r, std::string_view key) { return r.id < key; });
-    for (; row != kTable.end() && row->id == id; ++row)
-        if (row->types & bit) return row;
+    const std::size_t bucket = Bucket(id);
+    for (std::size_t i = kBucketStart[bucket]; i < kBucketStart[bucket + 1]; ++i) {
+        const HandlerRow& row = kTable[i];
+        if ((row.types & bit) && SameId(row.id, id)) return &row;
+    }
     return nullptr;
 }
 

@@ -4,14 +4,6 @@
 
 namespace format {
 
-namespace {
-
-// Type numbers in the order of the variant's alternatives.
-constexpr int kTypeOfIndex[] = {kVoidType, kIntType,   kDoubleType,  kStringType, kDateType,
-                                kTimeType, kErrorType, kWStringType, kInt64Type,  kBoolType};
-
-} // namespace
-
 const char* ValueTypeName(int type) {
     switch (type) {
     case kVoidType: return "void";
@@ -34,10 +26,6 @@ const char* ValueTypeName(int type) {
 ValueTypeError::ValueTypeError(int from, int to)
     : std::runtime_error(String("Invalid value conversion: ") + ValueTypeName(from) + " -> " +
                          ValueTypeName(to)) {}
-
-int Value::TypeNumber() const {
-    return kTypeOfIndex[data_.index()];
-}
 
 bool Value::IsNullValue() const {
     switch (TypeNumber()) {

@@ -93,7 +93,7 @@ class Value {
 
     static Value Error(String text) { return Value(ValueErrorCls{std::move(text)}); }
 
-    int TypeNumber() const;
+    int TypeNumber() const { return kTypeOfIndex[data_.index()]; }
     bool IsNullValue() const;
 
     // The numeric readings take a payload of the requested type directly,
@@ -122,6 +122,11 @@ class Value {
     const WString* IfWString() const { return std::get_if<WString>(&data_); }
 
   private:
+    // Type numbers in the order of the variant's alternatives.
+    static constexpr int kTypeOfIndex[] = {kVoidType,  kIntType,  kDoubleType, kStringType,
+                                           kDateType,  kTimeType, kErrorType,  kWStringType,
+                                           kInt64Type, kBoolType};
+
     int ConvertToInt() const;
     std::int64_t ConvertToInt64() const;
     double ConvertToDouble() const;

@@ -124,10 +124,10 @@ String ReferenceFormat(int language, const char* formatText,
         } else {
             const int type = arg.TypeNumber();
             for (;;) {
-                format::Handler h = format::FindHandler(id, type);
+                const format::HandlerRow* h = format::FindHandler(id, type);
                 if (!h) h = format::FindHandler(id, format::kAnyValueType);
                 if (h) {
-                    h.run(format::HandlerRequest{language, arg, text, id, h.params}, result);
+                    h->run(format::HandlerRequest{language, arg, text, id, h->params}, result);
                     break;
                 }
                 if (id.empty()) {

@@ -29,11 +29,11 @@ TEST(Registry, ManyKeysSurviveGrowthWithTheFirstHandler) {
     for (const std::string& id : ids)
         AddFormatHandler(kType, id.c_str(), Second);
     for (const std::string& id : ids)
-        EXPECT_EQ(FindHandler(id, kType).params.program, First) << "'" << id << "'";
-    EXPECT_FALSE(FindHandler("a0", kType + 1));
-    EXPECT_FALSE(FindHandler("a", kType));
+        EXPECT_EQ(FindHandler(id, kType)->params.program, First) << "'" << id << "'";
+    EXPECT_EQ(FindHandler("a0", kType + 1), nullptr);
+    EXPECT_EQ(FindHandler("a", kType), nullptr);
     // The standard entries are still there after the growth.
-    EXPECT_TRUE(FindHandler("d", kIntType));
+    EXPECT_NE(FindHandler("d", kIntType), nullptr);
     EXPECT_EQ(FormatValues("%02d", Value(7)), "07");
 }
 
@@ -41,7 +41,7 @@ TEST(Registry, ManyKeysSurviveGrowthWithTheFirstHandler) {
 // so a program's own handler for a standard key never replaces it. (Each
 // test runs in a process of its own, so this is the registry's first use.)
 TEST(Registry, StandardEntriesComeBeforeAProgramsOwn) {
-    EXPECT_TRUE(FindHandler("Month", kIntType));
+    EXPECT_NE(FindHandler("Month", kIntType), nullptr);
     AddFormatHandler(kIntType, "d", Second);
     AddFormatHandler(kStringType, "s", Second);
     EXPECT_EQ(FormatValues("%d|%5d|%s", Value(5), Value(5), Value(String("x"))), "5|    5|x");
