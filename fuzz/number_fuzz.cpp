@@ -69,9 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (run > std::size_t(kMaxCount)) return 0; // a long text by request
     }
     // The handler with the parameters of its id's row, as the engine calls it.
-    const format::Handler handler = format::FindHandler(id, format::kDoubleType);
+    const format::HandlerRow* handler = format::FindHandler(id, format::kDoubleType);
     String out;
-    handler.run(format::HandlerRequest{requestLanguage, value, formatText, id, handler.params},
-                out);
+    handler->run(format::HandlerRequest{requestLanguage, value, formatText, id, handler->params},
+                 out);
     return 0;
 }
