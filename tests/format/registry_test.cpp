@@ -47,5 +47,13 @@ TEST(Registry, StandardEntriesComeBeforeAProgramsOwn) {
     EXPECT_EQ(FormatValues("%d|%5d|%s", Value(5), Value(5), Value(String("x"))), "5|    5|x");
 }
 
+// Lookups go (id, type), then (id, kAnyValueType): a program's handler for
+// ("vt", int) serves int arguments before the standard ("vt", any) does, and
+// the other types still reach the standard one.
+TEST(Registry, TheArgumentsOwnTypeComesBeforeAnyType) {
+    AddFormatHandler(kIntType, "vt", Second);
+    EXPECT_EQ(FormatValues("%vt|%vt", Value(5), Value(2.5)), "second|2.5");
+}
+
 } // namespace
 } // namespace format
