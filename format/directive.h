@@ -59,11 +59,19 @@ class FormatTokenizer {
             ++p;
         if (p != s_ || (p[0] == '%' && p[1] == '%')) return PlainText(p);
         if (*p == '\0') return Chunk::kEnd;
-        // The usual directive is digits and an id ("%02d", "%d"): no marker
-        // acts on the digits, and they are the whole format text.
+        // The usual directive is digits and an id, after any positions
+        // ("%02d", "%2:Mon"): no other marker acts, and the digits after the
+        // last position are the whole format text.
         const char* q = ++p;
-        while (text::IsDigit(*q))
-            ++q;
+        for (;;) {
+            const char* digits = q;
+            while (text::IsDigit(*q))
+                ++q;
+            if (*q != '$' && *q != ':') break;
+            index_ = int(WrappingNumber(digits, q) - 1u);
+            p = ++q;
+        }
+        s_ = p;
         if (IsIdOrEnd(*q)) {
             directive_.formatText = std::string_view(p, std::size_t(q - p));
             directive_.hasNullText = false;
@@ -71,8 +79,7 @@ class FormatTokenizer {
             directive_.width = 0;
             s_ = q;
         } else {
-            s_ = p;
-            ReadFlags();
+            ReadFlags(); // from the state right after a position
         }
         ReadIdAndArgument();
         return Chunk::kDirective;
@@ -94,6 +101,13 @@ class FormatTokenizer {
     // flags part without a marker.
     static bool IsIdOrEnd(char c) { return text::IsAsciiLetter(c) || c == '\0' || c == '`'; }
 
+    // The digits as a 32-bit number that wraps, like the pending number.
+    static std::uint32_t WrappingNumber(const char* begin, const char* end) {
+        std::uint32_t n = 0;
+        for (; begin != end; ++begin)
+            n = n * 10u + std::uint32_t(*begin - '0');
+        return n;
+    }
     Chunk PlainText(const char* stop);
     void ReadFlags();
     void ReadIdAndArgument() {
