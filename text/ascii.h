@@ -15,4 +15,8 @@ constexpr bool IsAsciiLower(char c) {
     return c >= 'a' && c <= 'z';
 }
 
+constexpr bool IsAsciiUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
 } // namespace text

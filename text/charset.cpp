@@ -66,7 +66,7 @@ const ReverseTable* ReverseTableOf(int charset) {
 String NameKey(std::string_view name) {
     String key;
     for (char c : name) {
-        if (c >= 'A' && c <= 'Z')
+        if (IsAsciiUpper(c))
             key += char(c + ('a' - 'A'));
         else if (IsAsciiLower(c) || IsDigit(c))
             key += c;
