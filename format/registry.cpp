@@ -4,7 +4,7 @@
 #include "format/registry.h"
 
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <vector>
 
 namespace format {
@@ -51,7 +51,7 @@ class ProgramHandlerTable {
     void Add(std::string_view id, int type, FormatHandler handler) {
         if (!handler || Find(id, type)) return;
         if ((rows_.size() + 1) * 4 > slots_.size() * 3) Grow();
-        HandlerRow& row = rows_.emplace_back();
+        HandlerRow& row = *rows_.emplace_back(std::make_unique<HandlerRow>());
         row.types = TypeBit(type);
         row.run = RunProgramHandler;
         row.params.program = handler;
@@ -82,7 +82,7 @@ class ProgramHandlerTable {
 
     std::vector<Slot> slots_;
     String ids_;
-    std::deque<HandlerRow> rows_; // a deque keeps every row where it is
+    std::vector<std::unique_ptr<HandlerRow>> rows_; // each row stays where it is
 };
 
 ProgramHandlerTable& ProgramHandlers() {
