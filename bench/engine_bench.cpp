@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "format/format.h"
+#include "format/registry.h"
 #include "lang/language.h"
 
 #if BREZZET_BENCH_FMT
@@ -17,11 +18,10 @@ namespace {
 
 using format::Value;
 
-// The process state the programs run with: handlers registered, en-US current.
+// The process state the programs run with: en-US current.
 void Prepare() {
     static bool done = false;
     if (done) return;
-    format::RegisterStandardFormatters();
     lang::SelectLanguage(lang::kEnUs);
     done = true;
 }
@@ -94,7 +94,7 @@ BENCHMARK(BM_FormatValues_Padding);
 // argument list is the stamp's date (year, month, day).
 void DirectiveBenchmark(benchmark::State& state, const char* directive, const char* id) {
     Prepare();
-    if (!format::FindFormatHandler(id, format::kIntType)) {
+    if (!format::FindHandler(id, format::kIntType)) {
         state.SkipWithError("handler not in this build");
         for (auto _ : state) {
         }

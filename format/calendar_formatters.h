@@ -2,22 +2,16 @@
 // cases, and an hour of the day on a twelve-hour clock.
 #pragma once
 
-#include "format/format.h"
+#include "format/handler.h"
 
 namespace format {
 
-String MonthFormatter(const FormatRequest& request);      // "Month": January
-String MonthUpperFormatter(const FormatRequest& request); // "MONTH": JANUARY
-String MonthLowerFormatter(const FormatRequest& request); // "month": january
-String MonFormatter(const FormatRequest& request);        // "Mon": Jan
-String MonUpperFormatter(const FormatRequest& request);   // "MON": JAN
-String MonLowerFormatter(const FormatRequest& request);   // "mon": jan
-String DayFormatter(const FormatRequest& request);        // "Day": Sunday
-String DayUpperFormatter(const FormatRequest& request);   // "DAY": SUNDAY
-String DayLowerFormatter(const FormatRequest& request);   // "day": sunday
-String DyFormatter(const FormatRequest& request);         // "Dy": Su
-String DyUpperFormatter(const FormatRequest& request);    // "DY": SU
-String DyLowerFormatter(const FormatRequest& request);    // "dy": su
-String TwelveHourFormatter(const FormatRequest& request); // "tw": 12, 1 ... 11
+// "Month", "MONTH", "month", "Mon", ..., "dy": the row's name kind and
+// letter case say which name and which case. Months come as 1 to 12,
+// weekdays as 0 (Sunday) to 6.
+void CalendarNameFormatter(const HandlerRequest& request, String& out);
+
+// "tw": 12, 1 ... 11; two digits when the format text begins with "0".
+void TwelveHourFormatter(const HandlerRequest& request, String& out);
 
 } // namespace format

@@ -19,19 +19,9 @@ struct FormatRequest {
 using FormatHandler = String (*)(const FormatRequest& request);
 
 // Adds (id, type) -> handler unless the key is present (first one wins).
-// type is a value type number or kAnyValueType. The standard table is in the
-// registry before the first handler is added or looked up.
+// type is a value type number or kAnyValueType. The standard handlers come
+// first: a key of the standard table keeps its standard handler.
 void AddFormatHandler(int type, const char* id, FormatHandler handler);
-
-// The handler registered under exactly (id, type), or null.
-FormatHandler FindFormatHandler(std::string_view id, int type);
-
-// Adds the rows of the standard table for one numeric type (bool, int, int64,
-// double), in table order.
-void RegisterNumericFormatters(int type);
-
-// Fills the registry with the standard table once; later calls return at once.
-void RegisterStandardFormatters();
 
 // Formats the arguments by the format text in the language (0 = current).
 String FormatValues(int language, const char* format, const Value* const* args, int count);

@@ -1,5 +1,6 @@
 #include "format/integer_text.h"
 
+#include "format/plain_decimal.h"
 #include "format/value.h"
 
 namespace format {
@@ -17,12 +18,9 @@ char* DecimalDigits(std::uint64_t u, char* end) {
 } // namespace
 
 String IntegerText(int v) {
-    if (v == kIntNull) return String();
-    char buf[16];
-    char* end = buf + sizeof buf;
-    char* p = DecimalDigits(v < 0 ? 0u - std::uint32_t(v) : std::uint32_t(v), end);
-    if (v < 0) *--p = '-';
-    return String(p, end);
+    String text;
+    if (v != kIntNull) AppendDecimal(text, v);
+    return text;
 }
 
 String Int64Text(std::int64_t v) {

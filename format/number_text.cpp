@@ -7,6 +7,7 @@
 
 #include "format/integer_text.h"
 #include "lang/profile.h"
+#include "text/ascii.h"
 
 namespace format {
 
@@ -15,9 +16,7 @@ namespace {
 bool IsDoubleNull(double x) {
     return x < -1e307;
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
+using text::IsDigit;
 
 // The digit generation is undefined for infinities and NaNs, so they get a
 // text of their own. -inf never arrives here: it lies below -1e307 and so is
@@ -305,16 +304,16 @@ String GroupDigits(std::string_view text, std::string_view separator,
     return out;
 }
 
-String NumberFormatter(const FormatRequest& request) {
+void NumberFormatter(const HandlerRequest& request, String& out) {
     const Value& value = request.value;
-    if (value.IsNullValue()) return String();
-    const double x = value.IfDouble() ? *value.IfDouble() : value.ReadDouble();
+    if (value.IsNullValue()) return;
+    const double x = value.ReadDouble();
 
     // Format text: ["+"] [digit count] ["@"] [","] ["!"] ["^" ["+"] [width]],
     // each part recognised only in this order; the rest is ignored.
     std::string_view f = request.formatText;
     std::size_t i = 0;
-    NumberStyle style;
+    NumberStyle style(request.params.numberStyle);
     int digits = 6;
     int exponentWidth = 0;
     if (i < f.size() && f[i] == '+') {
@@ -351,18 +350,9 @@ String NumberFormatter(const FormatRequest& request) {
         exponentWidth = ClampToInt(ReadClampedDigits(f, i));
     }
 
-    // Id: "v" counts significant digits; "l" asks for the language's
-    // separators; a following "e" or "f" fixes the notation.
-    std::string_view id = request.id;
-    if (!id.empty() && id[0] == 'v') style = style.With(NumberStyle::Significant);
-    std::size_t k = 1;
-    const bool localized = k < id.size() && id[k] == 'l';
-    if (localized) ++k;
-    if (k < id.size() && id[k] == 'e') style = style.With(NumberStyle::Exponential);
-    if (k < id.size() && id[k] == 'f') style = style.With(NumberStyle::Fixed);
-
-    return localized ? LocalizedNumberText(request.language, x, digits, style, exponentWidth)
-                     : NumberText(x, digits, style, exponentWidth);
+    out += request.params.localized
+               ? LocalizedNumberText(request.language, x, digits, style, exponentWidth)
+               : NumberText(x, digits, style, exponentWidth);
 }
 
 } // namespace format

@@ -3,7 +3,7 @@
 // language variant with the language's thousands separator and decimal point.
 #pragma once
 
-#include "format/format.h"
+#include "format/handler.h"
 #include "lang/language.h"
 
 namespace format {
@@ -39,8 +39,10 @@ struct SignificantResult {
     int exponent = kIntNull;
 };
 
-// Handler of the ids "n", "ne", "nf", "nl", "nle", "nlf" and their "v" forms.
-String NumberFormatter(const FormatRequest& request);
+// Handler of the ids "n", "ne", "nf", "nl", "nle", "nlf" and their "v" forms:
+// the row gives the style's Significant, Exponential and Fixed flags and
+// whether the language's separators apply; the format text gives the rest.
+void NumberFormatter(const HandlerRequest& request, String& out);
 
 // The number in automatic, fixed or exponential notation (by the style).
 String NumberText(double x, int digits, NumberStyle style, int exponentWidth);

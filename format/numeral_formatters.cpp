@@ -6,11 +6,6 @@ namespace format {
 
 namespace {
 
-int ArgumentAsInt(const FormatRequest& request) {
-    const Value& v = request.value;
-    return v.IfInt() ? *v.IfInt() : v.ReadInt();
-}
-
 // |n| as unsigned; the caller has excluded the int Null, so -n cannot
 // overflow, but the unsigned form keeps that independent of the caller.
 std::uint32_t Magnitude(int n) {
@@ -74,20 +69,12 @@ String RomanNumeral(int n, bool upper) {
     return out;
 }
 
-String AlphaLowerFormatter(const FormatRequest& request) {
-    return AlphabeticNumeral(ArgumentAsInt(request), false);
+void AlphaFormatter(const HandlerRequest& r, String& out) {
+    out += AlphabeticNumeral(r.value.ReadInt(), r.params.letterCase == LetterCase::kUpper);
 }
 
-String AlphaUpperFormatter(const FormatRequest& request) {
-    return AlphabeticNumeral(ArgumentAsInt(request), true);
-}
-
-String RomanLowerFormatter(const FormatRequest& request) {
-    return RomanNumeral(ArgumentAsInt(request), false);
-}
-
-String RomanUpperFormatter(const FormatRequest& request) {
-    return RomanNumeral(ArgumentAsInt(request), true);
+void RomanFormatter(const HandlerRequest& r, String& out) {
+    out += RomanNumeral(r.value.ReadInt(), r.params.letterCase == LetterCase::kUpper);
 }
 
 } // namespace format

@@ -2,7 +2,7 @@
 // list labels ("a" ... "z", "ba", ...) and roman numerals.
 #pragma once
 
-#include "format/format.h"
+#include "format/handler.h"
 
 namespace format {
 
@@ -15,9 +15,8 @@ String AlphabeticNumeral(int n, bool upper);
 // 0 and the int Null give the empty text.
 String RomanNumeral(int n, bool upper);
 
-String AlphaLowerFormatter(const FormatRequest& request);
-String AlphaUpperFormatter(const FormatRequest& request);
-String RomanLowerFormatter(const FormatRequest& request);
-String RomanUpperFormatter(const FormatRequest& request);
+// "a" and "A", "r" and "R": the row's letter case says which.
+void AlphaFormatter(const HandlerRequest& request, String& out);
+void RomanFormatter(const HandlerRequest& request, String& out);
 
 } // namespace format

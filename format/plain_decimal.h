@@ -21,6 +21,11 @@ constexpr int kPlainDecimalMaxWidth = 999;
 // field).
 bool AppendPlainDecimal(String& out, std::string_view formatText, int v);
 
+// Appends the decimal text of v: "-" for a negative v, then its digits.
+inline void AppendDecimal(String& out, int v) {
+    AppendPlainDecimal(out, std::string_view(), v);
+}
+
 // The same into a fresh text: out holds only the conversion afterwards.
 inline bool FormatPlainDecimal(std::string_view formatText, int v, String& out) {
     String text;

@@ -1,32 +1,31 @@
-// printf-style handlers. The specification is "%" + format text + id, where a
-// format text that is not plain flags/width/precision counts as empty, so the
-// C library always sees exactly one conversion for the one argument.
+// printf-style handlers. The specification is "%" + format text + length
+// modifier + conversion, where a format text that is not plain
+// flags/width/precision counts as empty, so the C library always sees exactly
+// one conversion for the one argument.
 #include "format/printf_formatters.h"
 
 #include <cstdio>
 
-#include "format/integer_text.h"
 #include "format/plain_decimal.h"
+#include "text/ascii.h"
 
 namespace format {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
+using text::IsDigit;
+
+// The format text when it may enter a specification, else the empty text.
+std::string_view SpecText(std::string_view formatText) {
+    return IsConversionSpec(formatText) ? formatText : std::string_view();
 }
 
-// "%" + spec-shaped format text + id with the length modifiers replaced.
-String BuildSpec(const FormatRequest& r, std::string_view lengthModifier) {
+String BuildSpec(std::string_view text, const char* lengthModifier, char conversion) {
     String spec = "%";
-    if (IsConversionSpec(r.formatText)) spec += r.formatText;
+    spec += text;
     spec += lengthModifier;
-    spec += r.id.back(); // the conversion letter; ids never end in "l"
+    spec += conversion;
     return spec;
-}
-
-int ReadIntArg(const Value& v) {
-    return v.IfInt() ? *v.IfInt() : v.ReadInt();
 }
 
 // True when every width and precision in the specification fits in an int.
@@ -45,18 +44,28 @@ bool NumbersInRange(const String& spec) {
     return true;
 }
 
-// Runs one conversion; the text is as long as the library reports. A text
-// longer than the first buffer is converted again into one of exact size; a
-// conversion the library refuses (a width beyond its range) gives "".
-template <typename T> String Convert(const String& spec, T arg, std::size_t firstRoom) {
-    if (!NumbersInRange(spec)) return String();
+// Runs one conversion and appends its text, as long as the library reports.
+// A text longer than the first buffer is converted again into one of exact
+// size; a conversion the library refuses (a width beyond its range) adds
+// nothing.
+template <typename T>
+void AppendConversion(String& out, const String& spec, T arg, std::size_t firstRoom) {
+    if (!NumbersInRange(spec)) return;
     char buf[1000];
     int n = std::snprintf(buf, firstRoom, spec.c_str(), arg);
-    if (n < 0) return String();
-    if (std::size_t(n) < firstRoom) return String(buf, std::size_t(n));
-    String out(std::size_t(n), '\0');
-    std::snprintf(out.data(), out.size() + 1, spec.c_str(), arg);
-    return out;
+    if (n < 0) return;
+    if (std::size_t(n) < firstRoom) {
+        out.append(buf, std::size_t(n));
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + std::size_t(n));
+    // snprintf ends with a NUL, which lands on the String's own terminator.
+    std::snprintf(out.data() + start, std::size_t(n) + 1, spec.c_str(), arg);
+}
+
+bool IsUnsignedConversion(char c) {
+    return c == 'o' || c == 'x' || c == 'X';
 }
 
 } // namespace
@@ -75,56 +84,58 @@ bool IsConversionSpec(std::string_view t) {
     return i == n;
 }
 
-String IntegerDefaultFormatter(const FormatRequest& r) {
-    return IntegerText(ReadIntArg(r.value));
+void IntegerDefaultFormatter(const HandlerRequest& r, String& out) {
+    const int v = r.value.ReadInt();
+    if (v != kIntNull) AppendDecimal(out, v);
 }
 
-bool AppendPlainInteger(String& out, std::string_view formatText, std::string_view id, int v) {
-    // The ids "d", "i", "ld" and "li"; "l" changes nothing for an int.
-    bool plain = (id.size() == 1 || (id.size() == 2 && id[0] == 'l')) &&
-                 (id.back() == 'd' || id.back() == 'i');
-    if (!plain) return false;
-    if (formatText.empty() && id.size() == 1 && id[0] == 'd') {
-        // The bare "d": IntegerText, so the int Null gives the empty text.
-        if (v != kIntNull) AppendPlainDecimal(out, formatText, v);
-        return true;
+namespace {
+
+// IntegerFormatter's conversions that the C library makes.
+void AppendIntegerConversion(const HandlerRequest& r, String& out, int v) {
+    const char conversion = r.params.conversion;
+    if (conversion == 'd' || conversion == 'i') {
+        if (SpecText(r.formatText).empty()) {
+            // Only the bare "d" prints the int Null as the empty text.
+            const bool bareD = conversion == 'd' && r.params.lengthModifier == 0;
+            if (!bareD || v != kIntNull) AppendDecimal(out, v);
+            return;
+        }
     }
-    // Flags and a width are written here byte for byte as the C library would
-    // (the stamp's "%02d"); anything else goes to the library.
-    return AppendPlainDecimal(out, formatText, v);
-}
-
-String IntegerFormatter(const FormatRequest& r) {
-    int v = ReadIntArg(r.value);
-    // A format text that is not a conversion specification counts as empty,
-    // the bare "d" fast path included.
-    // Both arms are views: with "" as one arm the conditional would make a
-    // temporary String, and the view would outlive it.
-    std::string_view formatText =
-        IsConversionSpec(r.formatText) ? std::string_view(r.formatText) : std::string_view();
-    String out;
-    if (AppendPlainInteger(out, formatText, r.id, v)) return out;
     // "ld", "lx" ... print exactly as "d", "x": the argument is the 32-bit int.
-    String spec = BuildSpec(r, "");
-    char conv = spec.back();
-    if (conv == 'o' || conv == 'x' || conv == 'X') return Convert(spec, unsigned(v), 1000);
-    return Convert(spec, v, 1000);
+    const String spec = BuildSpec(SpecText(r.formatText), "", conversion);
+    if (IsUnsignedConversion(conversion))
+        AppendConversion(out, spec, unsigned(v), 1000);
+    else
+        AppendConversion(out, spec, v, 1000);
 }
 
-String Int64Formatter(const FormatRequest& r) {
-    const Value& v = r.value;
-    long long n = v.IfInt64() ? *v.IfInt64() : v.ReadInt64();
-    String spec = BuildSpec(r, "ll");
-    char conv = spec.back();
-    if (conv == 'o' || conv == 'x' || conv == 'X')
-        return Convert(spec, static_cast<unsigned long long>(n), 1000);
-    return Convert(spec, n, 1000);
+} // namespace
+
+void IntegerFormatter(const HandlerRequest& r, String& out) {
+    const int v = r.value.ReadInt();
+    // Flags and a width ("%02d") are written here byte for byte as the C
+    // library would; "l" changes nothing for an int.
+    const char conversion = r.params.conversion;
+    if ((conversion == 'd' || conversion == 'i') && !r.formatText.empty() &&
+        AppendPlainDecimal(out, r.formatText, v))
+        return;
+    AppendIntegerConversion(r, out, v);
 }
 
-String FloatFormatter(const FormatRequest& r) {
-    const Value& v = r.value;
-    double d = v.IfDouble() ? *v.IfDouble() : v.ReadDouble();
-    return Convert(BuildSpec(r, ""), d, 256);
+void Int64Formatter(const HandlerRequest& r, String& out) {
+    const long long n = r.value.ReadInt64();
+    const char conversion = r.params.conversion;
+    const String spec = BuildSpec(SpecText(r.formatText), "ll", conversion);
+    if (IsUnsignedConversion(conversion))
+        AppendConversion(out, spec, static_cast<unsigned long long>(n), 1000);
+    else
+        AppendConversion(out, spec, n, 1000);
+}
+
+void FloatFormatter(const HandlerRequest& r, String& out) {
+    AppendConversion(out, BuildSpec(SpecText(r.formatText), "", r.params.conversion),
+                     r.value.ReadDouble(), 256);
 }
 
 } // namespace format

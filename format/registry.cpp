@@ -1,18 +1,18 @@
-// The process-wide handler registry: an open-addressing hash table keyed by
-// (id, value type). Filled at start-up, only read afterwards. The slots are
-// small (the ids live side by side in one text), so the standard table's few
-// hundred entries take a few pages and are entered without an allocation each.
-#include <cstdint>
-#include <vector>
+// The handlers a program adds: an open-addressing hash table keyed by
+// (id, value type), behind the standard table. It is empty (and allocates
+// nothing) until a program adds its first handler.
+#include "format/registry.h"
 
-#include "format/format.h"
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace format {
 
 namespace {
 
 struct Slot {
-    FormatHandler handler = nullptr; // null: empty slot
+    const HandlerRow* row = nullptr; // null: empty slot
     std::uint32_t idOffset = 0;      // the id is ids_[idOffset, idOffset + idLength)
     std::uint32_t idLength = 0;
     int type = 0;
@@ -25,38 +25,42 @@ std::size_t HashKey(std::string_view id, int type) {
     return h;
 }
 
-class Registry {
-  public:
-    Registry() : slots_(512) {}
+// Runs a program's handler with a request of its own and appends its text.
+void RunProgramHandler(const HandlerRequest& r, String& out) {
+    FormatRequest request;
+    request.language = r.language;
+    request.value = r.value;
+    request.formatText.assign(r.formatText);
+    request.id.assign(r.id);
+    out += r.params.program(request);
+}
 
-    FormatHandler Find(std::string_view id, int type) const {
+// A program's own handlers by (id, type), the ids side by side in one text.
+class ProgramHandlerTable {
+  public:
+    const HandlerRow* Find(std::string_view id, int type) const {
+        if (slots_.empty()) return nullptr;
         std::size_t mask = slots_.size() - 1;
         for (std::size_t i = HashKey(id, type) & mask;; i = (i + 1) & mask) {
             const Slot& s = slots_[i];
-            if (!s.handler) return nullptr;
-            if (s.type == type && SameId(s, id)) return s.handler;
+            if (!s.row) return nullptr;
+            if (s.type == type && IdOf(s) == id) return s.row;
         }
     }
 
     void Add(std::string_view id, int type, FormatHandler handler) {
         if (!handler || Find(id, type)) return;
-        if ((used_ + 1) * 4 > slots_.size() * 3) Grow();
-        Slot slot{handler, std::uint32_t(ids_.size()), std::uint32_t(id.size()), type};
+        if ((rows_.size() + 1) * 4 > slots_.size() * 3) Grow();
+        HandlerRow& row = *rows_.emplace_back(std::make_unique<HandlerRow>());
+        row.types = TypeBit(type);
+        row.run = RunProgramHandler;
+        row.params.program = handler;
+        Slot slot{&row, std::uint32_t(ids_.size()), std::uint32_t(id.size()), type};
         ids_.append(id);
         Insert(slot);
-        ++used_;
     }
 
   private:
-    // Ids are a few letters: a plain loop beats a library call.
-    bool SameId(const Slot& s, std::string_view id) const {
-        if (s.idLength != id.size()) return false;
-        const char* p = ids_.data() + s.idOffset;
-        for (std::size_t i = 0; i < id.size(); ++i)
-            if (p[i] != id[i]) return false;
-        return true;
-    }
-
     std::string_view IdOf(const Slot& s) const {
         return std::string_view(ids_).substr(s.idOffset, s.idLength);
     }
@@ -64,40 +68,44 @@ class Registry {
     void Insert(const Slot& slot) {
         std::size_t mask = slots_.size() - 1;
         std::size_t i = HashKey(IdOf(slot), slot.type) & mask;
-        while (slots_[i].handler)
+        while (slots_[i].row)
             i = (i + 1) & mask;
         slots_[i] = slot;
     }
 
     void Grow() {
-        std::vector<Slot> old(slots_.size() * 2);
+        std::vector<Slot> old(slots_.empty() ? 16 : slots_.size() * 2);
         old.swap(slots_);
         for (const Slot& s : old)
-            if (s.handler) Insert(s);
+            if (s.row) Insert(s);
     }
 
     std::vector<Slot> slots_;
     String ids_;
-    std::size_t used_ = 0;
+    std::vector<std::unique_ptr<HandlerRow>> rows_; // each row stays where it is
 };
 
-Registry& TheRegistry() {
-    static Registry registry;
-    return registry;
+ProgramHandlerTable& ProgramHandlers() {
+    static ProgramHandlerTable table;
+    return table;
 }
 
 } // namespace
 
-// The standard table goes in before anything else is added or looked up, so
-// its entries are the first of their keys whenever a program adds its own.
+// A key of the standard table keeps its handler: the program's is dropped.
 void AddFormatHandler(int type, const char* id, FormatHandler handler) {
-    RegisterStandardFormatters();
-    TheRegistry().Add(id, type, handler);
+    if (FindStandardRow(id, type)) return;
+    ProgramHandlers().Add(id, type, handler);
 }
 
-FormatHandler FindFormatHandler(std::string_view id, int type) {
-    RegisterStandardFormatters();
-    return TheRegistry().Find(id, type);
+const HandlerRow* FindHandler(std::string_view id, int type) {
+    if (const HandlerRow* row = FindStandardRow(id, type)) return row;
+    return ProgramHandlers().Find(id, type);
+}
+
+const HandlerRow* LookUpHandler(std::string_view id, int type) {
+    if (const HandlerRow* row = FindHandler(id, type)) return row;
+    return FindHandler(id, kAnyValueType);
 }
 
 } // namespace format

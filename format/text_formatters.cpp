@@ -6,26 +6,14 @@
 #include "format/integer_text.h"
 #include "format/number_text.h"
 #include "lang/language.h"
+#include "text/ascii.h"
 #include "text/charset.h"
 
 namespace format {
 
 namespace {
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Text lengths count 16-bit characters under UTF-8, bytes under an 8-bit
-// default character set, as the engine's padding does.
-std::size_t TextLength(const String& s) {
-    return text::DefaultCharset() == text::kUtf8 ? text::WideLength(s) : s.size();
-}
-
-String CutText(const String& s, std::size_t length) {
-    return text::DefaultCharset() == text::kUtf8 ? text::CutToWideLength(s, length)
-                                                 : s.substr(0, length);
-}
+using text::IsDigit;
 
 void SkipBlanks(std::string_view f, std::size_t& i) {
     while (i < f.size() && static_cast<unsigned char>(f[i]) <= 32)
@@ -54,12 +42,18 @@ int ReadWrappingNumber(std::string_view f, std::size_t& i) {
 
 } // namespace
 
-String TextFormatter(const FormatRequest& request) {
+void TextFormatter(const HandlerRequest& request, String& out) {
     const Value& value = request.value;
-    String s = value.IfString() ? *value.IfString() : value.ReadString();
-    if (request.formatText.empty() && request.id == "s") return s;
+    const String* direct = value.IfString();
+    String converted = direct ? String() : value.ReadString();
+    std::string_view s = direct ? std::string_view(*direct) : std::string_view(converted);
+    if (request.formatText.empty()) {
+        out += s;
+        return;
+    }
 
-    const std::size_t length = TextLength(s);
+    // Lengths and cuts count characters as the engine's widths do.
+    const std::size_t length = text::CharacterCount(s);
     std::string_view f = request.formatText;
     std::size_t i = 0;
     bool left = false;
@@ -86,31 +80,30 @@ String TextFormatter(const FormatRequest& request) {
     }
 
     std::size_t shown = length;
+    String cut;
     if (hasPrecision && std::size_t(precision) < length) {
-        s = CutText(s, std::size_t(precision));
+        cut = text::CutToCharacters(s, std::size_t(precision));
+        s = cut;
         shown = std::size_t(precision);
     }
     // The padding is as wide as asked: a width near INT_MAX makes a text of
     // that many characters.
-    if (hasWidth && std::size_t(width) > shown) {
-        const std::size_t spaces = std::size_t(width) - shown;
-        if (left)
-            s.append(spaces, ' ');
-        else
-            s.insert(0, spaces, ' ');
-    }
-    return s;
+    const std::size_t spaces =
+        hasWidth && std::size_t(width) > shown ? std::size_t(width) - shown : 0;
+    if (!left) out.append(spaces, ' ');
+    out += s;
+    if (left) out.append(spaces, ' ');
 }
 
-String NumberChoiceFormatter(const FormatRequest& request) {
-    const Value& value = request.value;
-    const int n = value.IfInt() ? *value.IfInt() : value.ReadInt();
-    std::string_view f = request.formatText;
+namespace {
+
+// The text the choice list gives for n; a view into the list.
+std::string_view ChooseText(std::string_view f, int n) {
     int key = n;
     std::size_t i = 0;
     for (;;) {
         const int number = ReadWrappingNumber(f, i);
-        if (i >= f.size()) return String();
+        if (i >= f.size()) return {};
         const char c = f[i];
         if (c == '%') {
             // A modulus; a wrapped negative modulus acts by its size, and
@@ -122,21 +115,26 @@ String NumberChoiceFormatter(const FormatRequest& request) {
         if (c == ',' || c == ':') {
             if (key == number) {
                 const std::size_t colon = f.find(':', i);
-                if (colon == std::string_view::npos) return String();
+                if (colon == std::string_view::npos) return {};
                 const std::size_t end = f.find(';', colon + 1);
-                return String(f.substr(colon + 1, end == std::string_view::npos
-                                                      ? std::string_view::npos
-                                                      : end - colon - 1));
+                return f.substr(colon + 1, end == std::string_view::npos ? std::string_view::npos
+                                                                         : end - colon - 1);
             }
             if (c == ':') {
                 i = f.find(';', i);
-                if (i == std::string_view::npos) return String();
+                if (i == std::string_view::npos) return {};
             }
             ++i;
             continue;
         }
-        return String(f.substr(i)); // the default text
+        return f.substr(i); // the default text
     }
+}
+
+} // namespace
+
+void NumberChoiceFormatter(const HandlerRequest& request, String& out) {
+    out += ChooseText(request.formatText, request.value.ReadInt());
 }
 
 String StandardValueText(const Value& value) {
@@ -154,17 +152,20 @@ String StandardValueText(const Value& value) {
     }
 }
 
-String ValueTextFormatter(const FormatRequest& request) {
-    String s = StandardValueText(request.value);
-    return s.empty() ? request.formatText : s;
+void ValueTextFormatter(const HandlerRequest& request, String& out) {
+    const String s = StandardValueText(request.value);
+    if (s.empty())
+        out += request.formatText;
+    else
+        out += s;
 }
 
-String DateDefaultFormatter(const FormatRequest& request) {
-    return DefaultDateText(request.value.ReadDate());
+void DateDefaultFormatter(const HandlerRequest& request, String& out) {
+    out += DefaultDateText(request.value.ReadDate());
 }
 
-String TimeDefaultFormatter(const FormatRequest& request) {
-    return DefaultTimeText(request.value.ReadTime(), true);
+void TimeDefaultFormatter(const HandlerRequest& request, String& out) {
+    out += DefaultTimeText(request.value.ReadTime(), true);
 }
 
 int DayOfWeek(int year, int month, int day) {

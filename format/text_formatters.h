@@ -2,21 +2,21 @@
 // directives without an id, and the standard texts of values they print.
 #pragma once
 
-#include "format/format.h"
+#include "format/handler.h"
 
 namespace format {
 
 // "s" on texts: width, "-" for left alignment and "." precision.
-String TextFormatter(const FormatRequest& request);
+void TextFormatter(const HandlerRequest& request, String& out);
 // "s" on numbers: picks a text from "N,N:text;N:text;default" by the value.
-String NumberChoiceFormatter(const FormatRequest& request);
+void NumberChoiceFormatter(const HandlerRequest& request, String& out);
 // "vt" and the empty id on every type: the standard text, or the format text
 // when that is empty.
-String ValueTextFormatter(const FormatRequest& request);
+void ValueTextFormatter(const HandlerRequest& request, String& out);
 // The empty id on Date (and void/error): the default date text.
-String DateDefaultFormatter(const FormatRequest& request);
+void DateDefaultFormatter(const HandlerRequest& request, String& out);
 // The empty id on Time: the default time text with seconds.
-String TimeDefaultFormatter(const FormatRequest& request);
+void TimeDefaultFormatter(const HandlerRequest& request, String& out);
 
 // The standard text of a value of any type; empty for void, error and Null.
 String StandardValueText(const Value& value);

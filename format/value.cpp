@@ -4,14 +4,6 @@
 
 namespace format {
 
-namespace {
-
-// Type numbers in the order of the variant's alternatives.
-constexpr int kTypeOfIndex[] = {kVoidType, kIntType,   kDoubleType,  kStringType, kDateType,
-                                kTimeType, kErrorType, kWStringType, kInt64Type,  kBoolType};
-
-} // namespace
-
 const char* ValueTypeName(int type) {
     switch (type) {
     case kVoidType: return "void";
@@ -35,10 +27,6 @@ ValueTypeError::ValueTypeError(int from, int to)
     : std::runtime_error(String("Invalid value conversion: ") + ValueTypeName(from) + " -> " +
                          ValueTypeName(to)) {}
 
-int Value::TypeNumber() const {
-    return kTypeOfIndex[data_.index()];
-}
-
 bool Value::IsNullValue() const {
     switch (TypeNumber()) {
     case kIntType: return *IfInt() == kIntNull;
@@ -53,8 +41,7 @@ bool Value::IsNullValue() const {
     }
 }
 
-int Value::ReadInt() const {
-    if (auto p = IfInt()) return *p;
+int Value::ConvertToInt() const {
     if (IsNullValue()) return kIntNull;
     if (auto p = std::get_if<bool>(&data_)) return *p ? 1 : 0;
     if (auto p = IfInt64()) return int(std::uint32_t(std::uint64_t(*p)));
@@ -65,8 +52,7 @@ int Value::ReadInt() const {
     throw ValueTypeError(TypeNumber(), kIntType);
 }
 
-std::int64_t Value::ReadInt64() const {
-    if (auto p = IfInt64()) return *p;
+std::int64_t Value::ConvertToInt64() const {
     if (IsNullValue()) return kInt64Null;
     if (auto p = std::get_if<bool>(&data_)) return *p ? 1 : 0;
     if (auto p = IfInt()) return *p;
@@ -79,8 +65,7 @@ std::int64_t Value::ReadInt64() const {
     throw ValueTypeError(TypeNumber(), kInt64Type);
 }
 
-double Value::ReadDouble() const {
-    if (auto p = IfDouble()) return *p;
+double Value::ConvertToDouble() const {
     if (IsNullValue()) return kDoubleNull;
     if (auto p = std::get_if<bool>(&data_)) return *p ? 1.0 : 0.0;
     if (auto p = IfInt()) return *p;

@@ -93,12 +93,23 @@ class Value {
 
     static Value Error(String text) { return Value(ValueErrorCls{std::move(text)}); }
 
-    int TypeNumber() const;
+    int TypeNumber() const { return kTypeOfIndex[data_.index()]; }
     bool IsNullValue() const;
 
-    int ReadInt() const;
-    std::int64_t ReadInt64() const;
-    double ReadDouble() const;
+    // The numeric readings take a payload of the requested type directly,
+    // inline; every other type goes through the conversion rules.
+    int ReadInt() const {
+        if (const int* p = IfInt()) return *p;
+        return ConvertToInt();
+    }
+    std::int64_t ReadInt64() const {
+        if (const std::int64_t* p = IfInt64()) return *p;
+        return ConvertToInt64();
+    }
+    double ReadDouble() const {
+        if (const double* p = IfDouble()) return *p;
+        return ConvertToDouble();
+    }
     Date ReadDate() const;
     Time ReadTime() const;
     String ReadString() const;
@@ -111,6 +122,15 @@ class Value {
     const WString* IfWString() const { return std::get_if<WString>(&data_); }
 
   private:
+    // Type numbers in the order of the variant's alternatives.
+    static constexpr int kTypeOfIndex[] = {kVoidType,  kIntType,  kDoubleType, kStringType,
+                                           kDateType,  kTimeType, kErrorType,  kWStringType,
+                                           kInt64Type, kBoolType};
+
+    int ConvertToInt() const;
+    std::int64_t ConvertToInt64() const;
+    double ConvertToDouble() const;
+
     std::variant<std::monostate, int, double, String, Date, Time, ValueErrorCls, WString,
                  std::int64_t, bool>
         data_;

@@ -21,14 +21,10 @@ bool IsCompleteUtf8(std::string_view bytes) {
 bool IsUtf8Prefix(std::string_view bytes) {
     if (bytes.empty()) return true;
     auto s = reinterpret_cast<const unsigned char*>(bytes.data());
-    unsigned b = s[0];
-    std::size_t need = b < 0x80 ? 1 : b < 0xC2 ? 0 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : b < 0xF5 ? 4 : 0;
-    if (!need || bytes.size() > need) return false;
+    const text::Utf8Lead lead = text::Utf8LeadOf(s[0]);
+    if (lead.length == 0 || bytes.size() > lead.length) return false;
     for (std::size_t i = 1; i < bytes.size(); ++i) {
-        unsigned lo = 0x80, hi = 0xBF;
-        if (i == 1 && b == 0xE0) lo = 0xA0;
-        if (i == 1 && b == 0xF0) lo = 0x90;
-        if (i == 1 && b == 0xF4) hi = 0x8F;
+        unsigned lo = i == 1 ? lead.secondMin : 0x80, hi = i == 1 ? lead.secondMax : 0xBF;
         if (s[i] < lo || s[i] > hi) return false;
     }
     return true;

@@ -1,15 +1,20 @@
 // Format engine: a format text and a list of Values decoded from the input
 // (every type, Nulls, extremes, NaN, empty and long strings, lone surrogates,
 // dates and times with odd fields) through FormatValues. ValueTypeError is
-// the one exception a caller may see; anything else is a finding.
+// the one exception a caller may see; anything else is a finding. Every
+// result is also checked against a plain second reading of the grammar
+// (grammar_reference.cpp) on the same handlers.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <vector>
 
 #include "format/format.h"
+#include "fuzz/grammar_reference.h"
 #include "lang/language.h"
 
 namespace {
@@ -22,6 +27,11 @@ using format::Value;
 constexpr long kMaxNumber = 100000;
 constexpr long kMaxNumberSum = 1000000;
 
+// A roman numeral has one letter per thousand: with an "r" or "R" in the
+// format text, arguments beyond ten million (ten thousand letters and more)
+// are skipped. Such arguments still meet every other handler.
+constexpr int kMaxRomanArgument = 10000000;
+
 // A "*" not followed by a marker writes its argument's digits into the format
 // text, where they join the digits around it ("%*1*s" with 99999 and 99999
 // asks for a width of 99999199999). Such a "*" counts as one digit here, and
@@ -29,6 +39,20 @@ constexpr long kMaxNumberSum = 1000000;
 bool AppendsDigits(const std::string& format, std::size_t i) {
     return format[i] == '*' &&
            (i + 1 >= format.size() || format[i + 1] == 0 || !std::strchr("$:<>=", format[i + 1]));
+}
+
+// The largest magnitude among the arguments that read as an int, Nulls left
+// out.
+long LargestIntMagnitude(const std::vector<Value>& args) {
+    long largest = 0;
+    for (const Value& v : args) {
+        try {
+            const int n = v.ReadInt();
+            if (n != format::kIntNull) largest = std::max(largest, std::labs(long(n)));
+        } catch (const format::ValueTypeError&) {
+        }
+    }
+    return largest;
 }
 
 bool AsksForHugeOutput(const std::string& format, const std::vector<Value>& args) {
@@ -49,17 +73,9 @@ bool AsksForHugeOutput(const std::string& format, const std::vector<Value>& args
         }
         if ((sum += n) > kMaxNumberSum) return true;
     }
-    if (starDigits) {
-        for (const Value& v : args) {
-            int n;
-            try {
-                n = v.ReadInt();
-            } catch (const format::ValueTypeError&) {
-                continue;
-            }
-            if (n != format::kIntNull && (n > 9 || n < -9)) return true;
-        }
-    }
+    const long largest = LargestIntMagnitude(args);
+    if (starDigits && largest > 9) return true;
+    if (format.find_first_of("rR") != std::string::npos && largest > kMaxRomanArgument) return true;
     return false;
 }
 
@@ -156,10 +172,19 @@ Value PickValue(FuzzedDataProvider& in) {
     }
 }
 
+// A program's own handler, so that its adapter and its request are fuzzed
+// too: it shows what it was given.
+String EchoFormatter(const format::FormatRequest& r) {
+    return "{" + r.formatText + "|" + r.id + "|" + std::to_string(r.value.TypeNumber()) + "}";
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     lang::SelectLanguage(lang::kEnUs); // as the program's start-up does
+    format::AddFormatHandler(format::kAnyValueType, "qq", EchoFormatter);
+    format::AddFormatHandler(format::kIntType, "Q", EchoFormatter);
+    format::AddFormatHandler(format::kIntType, "d", EchoFormatter); // a standard key: ignored
     return 0;
 }
 
@@ -186,11 +211,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<const Value*> refs;
     for (const Value& v : args)
         refs.push_back(&v);
+    String out, expected;
+    bool raised = false, expectedRaised = false;
     try {
-        String out = format::FormatValues(language, format.c_str(), refs.data(), int(refs.size()));
-        // A format text without directives is copied as it is.
-        if (std::strchr(format.c_str(), '%') == nullptr && out != format.c_str()) __builtin_trap();
+        out = format::FormatValues(language, format.c_str(), refs.data(), int(refs.size()));
     } catch (const format::ValueTypeError&) {
+        raised = true;
     }
+    try {
+        expected = fuzz::ReferenceFormat(language, format.c_str(), args);
+    } catch (const format::ValueTypeError&) {
+        expectedRaised = true;
+    }
+    if (raised != expectedRaised || out != expected) __builtin_trap();
+    // A format text without directives is copied as it is.
+    if (std::strchr(format.c_str(), '%') == nullptr && out != format.c_str()) __builtin_trap();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "format/number_text.h"
+#include "format/registry.h"
 #include "lang/language.h"
 
 namespace {
@@ -58,16 +59,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)format::GroupDigits(in.ConsumeRandomLengthString(40), in.ConsumeRandomLengthString(4),
                               in.ConsumeRandomLengthString(4));
 
-    format::FormatRequest request;
-    request.language = in.ConsumeBool() ? 0 : lang::kEnUs;
-    request.id = kIds[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kIds) - 1)];
-    request.value = x;
-    request.formatText = in.ConsumeRandomLengthString(24);
-    for (std::size_t i = 0, run = 0; i < request.formatText.size(); ++i) {
-        bool digit = request.formatText[i] >= '0' && request.formatText[i] <= '9';
-        run = digit ? run * 10 + std::size_t(request.formatText[i] - '0') : 0;
+    const int requestLanguage = in.ConsumeBool() ? 0 : lang::kEnUs;
+    const char* id = kIds[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kIds) - 1)];
+    const format::Value value(x);
+    const String formatText = in.ConsumeRandomLengthString(24);
+    for (std::size_t i = 0, run = 0; i < formatText.size(); ++i) {
+        bool digit = formatText[i] >= '0' && formatText[i] <= '9';
+        run = digit ? run * 10 + std::size_t(formatText[i] - '0') : 0;
         if (run > std::size_t(kMaxCount)) return 0; // a long text by request
     }
-    (void)format::NumberFormatter(request);
+    // The handler with the parameters of its id's row, as the engine calls it.
+    const format::HandlerRow* handler = format::FindHandler(id, format::kDoubleType);
+    String out;
+    handler->run(format::HandlerRequest{requestLanguage, value, formatText, id, handler->params},
+                 out);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "text/ascii.h"
 #include "text/codepage_tables.h"
 
 namespace text {
@@ -67,9 +68,9 @@ const ReverseTable* ReverseTableOf(int charset) {
 String NameKey(std::string_view name) {
     String key;
     for (char c : name) {
-        if (c >= 'A' && c <= 'Z')
+        if (IsAsciiUpper(c))
             key += char(c + ('a' - 'A'));
-        else if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
+        else if (IsAsciiLower(c) || IsDigit(c))
             key += c;
     }
     return key;
@@ -82,7 +83,7 @@ long NumberAfter(const String& key, std::string_view prefix) {
     if (key.compare(0, prefix.size(), prefix) != 0) return -1;
     long n = 0;
     for (std::size_t i = prefix.size(); i < key.size(); ++i) {
-        if (key[i] < '0' || key[i] > '9') return -1;
+        if (!IsDigit(key[i])) return -1;
         n = n * 10 + (key[i] - '0');
     }
     return n;
@@ -105,6 +106,15 @@ int DefaultCharset() {
 }
 void SetDefaultCharset(int charset) {
     DefaultCharsetSlot() = charset;
+}
+
+std::size_t CharacterCount(std::string_view s) {
+    return DefaultCharset() == kUtf8 ? WideLength(s) : s.size();
+}
+
+String CutToCharacters(std::string_view s, std::size_t count) {
+    if (DefaultCharset() == kUtf8) return CutToWideLength(s, count);
+    return String(s.substr(0, count));
 }
 
 std::string_view CharsetName(int charset) {

@@ -25,6 +25,13 @@ enum Charset : int {
 int DefaultCharset();
 void SetDefaultCharset(int charset);
 
+// The length of a text as widths and cuts count it: 16-bit units of its
+// UTF-16 form under the UTF-8 default character set, bytes under an 8-bit one.
+std::size_t CharacterCount(std::string_view text);
+
+// The text cut to that many characters, counted as CharacterCount does.
+String CutToCharacters(std::string_view text, std::size_t count);
+
 // The set's name ("UTF-8", "windows-1252", "iso8859-2", "cp850"), or an empty
 // view for an unknown identifier.
 std::string_view CharsetName(int charset);

@@ -4,40 +4,26 @@ namespace text {
 
 namespace {
 
-bool IsContinuation(unsigned char b) {
-    return (b & 0xC0) == 0x80;
-}
-
 // A high surrogate followed by a low one, both in three-byte form (as some
 // encoders write a character beyond U+FFFF). Decoded as units, the pair would
 // be encoded back as one four-byte character; so these six bytes are kept as
 // bytes, and they come back as they were given.
 bool IsThreeByteSurrogatePair(const unsigned char* s, std::size_t n) {
-    return n >= 6 && s[0] == 0xED && s[1] >= 0xA0 && s[1] <= 0xAF && IsContinuation(s[2]) &&
-           s[3] == 0xED && s[4] >= 0xB0 && s[4] <= 0xBF && IsContinuation(s[5]);
+    return n >= 6 && s[0] == 0xED && s[1] >= 0xA0 && s[1] <= 0xAF && IsUtf8Continuation(s[2]) &&
+           s[3] == 0xED && s[4] >= 0xB0 && s[4] <= 0xBF && IsUtf8Continuation(s[5]);
 }
 
 } // namespace
 
 int WellFormedSequenceLength(const unsigned char* s, std::size_t n) {
     if (n == 0) return 0;
-    unsigned char b = s[0];
-    if (b < 0x80) return 1;
-    if (b < 0xC2) return 0;
-    if (b < 0xE0) return n >= 2 && IsContinuation(s[1]) ? 2 : 0;
-    if (b < 0xF0) {
-        if (n < 3 || !IsContinuation(s[1]) || !IsContinuation(s[2])) return 0;
-        if (b == 0xE0 && s[1] < 0xA0) return 0; // overlong
-        return 3;
-    }
-    if (b < 0xF5) {
-        if (n < 4 || !IsContinuation(s[1]) || !IsContinuation(s[2]) || !IsContinuation(s[3]))
-            return 0;
-        if (b == 0xF0 && s[1] < 0x90) return 0; // overlong
-        if (b == 0xF4 && s[1] > 0x8F) return 0; // beyond U+10FFFF
-        return 4;
-    }
-    return 0;
+    const Utf8Lead lead = Utf8LeadOf(s[0]);
+    if (lead.length == 0 || n < lead.length) return 0;
+    if (lead.length == 1) return 1;
+    if (s[1] < lead.secondMin || s[1] > lead.secondMax) return 0;
+    for (int i = 2; i < lead.length; ++i)
+        if (!IsUtf8Continuation(s[i])) return 0;
+    return lead.length;
 }
 
 WString Utf8ToWide(std::string_view utf8) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,31 @@ std::size_t WideLength(std::string_view utf8);
 
 // The first `units` 16-bit units of the text, encoded back to UTF-8.
 String CutToWideLength(std::string_view utf8, std::size_t units);
+
+// What the first byte of a UTF-8 sequence allows: the length of the sequence
+// it begins (0 when it can begin no well-formed one) and the range of the
+// second byte, which keeps out overlong forms (after E0, F0) and code points
+// above U+10FFFF (after F4). Later bytes are any continuation byte, 80..BF.
+// Three-byte surrogates (ED A0..BF) count as well-formed.
+struct Utf8Lead {
+    std::uint8_t length;
+    std::uint8_t secondMin;
+    std::uint8_t secondMax;
+};
+
+constexpr Utf8Lead Utf8LeadOf(unsigned char b) {
+    if (b < 0x80) return {1, 0, 0};
+    if (b < 0xC2) return {0, 0, 0}; // a continuation byte, or an overlong two-byte lead
+    if (b < 0xE0) return {2, 0x80, 0xBF};
+    if (b < 0xF0) return {3, std::uint8_t(b == 0xE0 ? 0xA0 : 0x80), 0xBF};
+    if (b < 0xF5)
+        return {4, std::uint8_t(b == 0xF0 ? 0x90 : 0x80), std::uint8_t(b == 0xF4 ? 0x8F : 0xBF)};
+    return {0, 0, 0};
+}
+
+constexpr bool IsUtf8Continuation(unsigned char b) {
+    return (b & 0xC0) == 0x80;
+}
 
 // Length of the well-formed sequence that starts the run (1 to 4), or 0 when
 // the first byte cannot start one there. Overlong forms and code points above

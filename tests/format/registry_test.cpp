@@ -5,6 +5,7 @@
 #include <string>
 
 #include "format/format.h"
+#include "format/registry.h"
 
 namespace format {
 namespace {
@@ -17,7 +18,6 @@ String Second(const FormatRequest&) {
 }
 
 TEST(Registry, ManyKeysSurviveGrowthWithTheFirstHandler) {
-    RegisterStandardFormatters();
     constexpr int kType = 97; // no value type uses it
     // Enough keys to grow the table more than once; ids of every length
     // from one letter to a long one, and the empty id.
@@ -29,11 +29,11 @@ TEST(Registry, ManyKeysSurviveGrowthWithTheFirstHandler) {
     for (const std::string& id : ids)
         AddFormatHandler(kType, id.c_str(), Second);
     for (const std::string& id : ids)
-        EXPECT_EQ(FindFormatHandler(id, kType), First) << "'" << id << "'";
-    EXPECT_EQ(FindFormatHandler("a0", kType + 1), nullptr);
-    EXPECT_EQ(FindFormatHandler("a", kType), nullptr);
+        EXPECT_EQ(FindHandler(id, kType)->params.program, First) << "'" << id << "'";
+    EXPECT_EQ(FindHandler("a0", kType + 1), nullptr);
+    EXPECT_EQ(FindHandler("a", kType), nullptr);
     // The standard entries are still there after the growth.
-    EXPECT_NE(FindFormatHandler("d", kIntType), nullptr);
+    EXPECT_NE(FindHandler("d", kIntType), nullptr);
     EXPECT_EQ(FormatValues("%02d", Value(7)), "07");
 }
 
@@ -41,10 +41,18 @@ TEST(Registry, ManyKeysSurviveGrowthWithTheFirstHandler) {
 // so a program's own handler for a standard key never replaces it. (Each
 // test runs in a process of its own, so this is the registry's first use.)
 TEST(Registry, StandardEntriesComeBeforeAProgramsOwn) {
-    EXPECT_NE(FindFormatHandler("Month", kIntType), nullptr);
+    EXPECT_NE(FindHandler("Month", kIntType), nullptr);
     AddFormatHandler(kIntType, "d", Second);
     AddFormatHandler(kStringType, "s", Second);
     EXPECT_EQ(FormatValues("%d|%5d|%s", Value(5), Value(5), Value(String("x"))), "5|    5|x");
+}
+
+// Lookups go (id, type), then (id, kAnyValueType): a program's handler for
+// ("vt", int) serves int arguments before the standard ("vt", any) does, and
+// the other types still reach the standard one.
+TEST(Registry, TheArgumentsOwnTypeComesBeforeAnyType) {
+    AddFormatHandler(kIntType, "vt", Second);
+    EXPECT_EQ(FormatValues("%vt|%vt", Value(5), Value(2.5)), "second|2.5");
 }
 
 } // namespace
