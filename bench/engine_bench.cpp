@@ -6,23 +6,25 @@
 
 #include <cstdio>
 
-#include "format/format.h"
+#include <brezzet/format.h>
+
 #include "format/registry.h"
-#include "lang/language.h"
+#include "lang/lookup.h"
 
 #if BREZZET_BENCH_FMT
 #include <fmt/format.h>
 #endif
 
+namespace brezzet {
 namespace {
 
-using format::Value;
+using brezzet::Value;
 
 // The process state the programs run with: en-US current.
 void Prepare() {
     static bool done = false;
     if (done) return;
-    lang::SelectLanguage(lang::kEnUs);
+    brezzet::SelectLanguage(brezzet::kEnUs);
     done = true;
 }
 
@@ -30,7 +32,7 @@ void BM_FormatValues_Stamp(benchmark::State& state) {
     Prepare();
     Value y(2014), m(9), d(23);
     for (auto _ : state)
-        benchmark::DoNotOptimize(format::FormatValues("%02d%02d%02d", y, m, d));
+        benchmark::DoNotOptimize(brezzet::FormatValues("%02d%02d%02d", y, m, d));
 }
 BENCHMARK(BM_FormatValues_Stamp);
 
@@ -62,7 +64,7 @@ void BM_FormatValues_Time(benchmark::State& state) {
     Prepare();
     Value h(7), m(5), s(9);
     for (auto _ : state)
-        benchmark::DoNotOptimize(format::FormatValues("%02d:%02d:%02d", h, m, s));
+        benchmark::DoNotOptimize(brezzet::FormatValues("%02d:%02d:%02d", h, m, s));
 }
 BENCHMARK(BM_FormatValues_Time);
 
@@ -70,7 +72,7 @@ void BM_FormatValues_PlainD(benchmark::State& state) {
     Prepare();
     Value y(2014), m(9), d(23);
     for (auto _ : state)
-        benchmark::DoNotOptimize(format::FormatValues("%d/%d/%d", y, m, d));
+        benchmark::DoNotOptimize(brezzet::FormatValues("%d/%d/%d", y, m, d));
 }
 BENCHMARK(BM_FormatValues_PlainD);
 
@@ -78,7 +80,7 @@ void BM_FormatValues_Positions(benchmark::State& state) {
     Prepare();
     Value y(2014), m(9), d(23);
     for (auto _ : state)
-        benchmark::DoNotOptimize(format::FormatValues("%2:02d/%3:02d/%1:4d", y, m, d));
+        benchmark::DoNotOptimize(brezzet::FormatValues("%2:02d/%3:02d/%1:4d", y, m, d));
 }
 BENCHMARK(BM_FormatValues_Positions);
 
@@ -86,7 +88,7 @@ void BM_FormatValues_Padding(benchmark::State& state) {
     Prepare();
     Value y(2014), m(9), d(23);
     for (auto _ : state)
-        benchmark::DoNotOptimize(format::FormatValues("[%6<d|%6>d|%6=d]", y, m, d));
+        benchmark::DoNotOptimize(brezzet::FormatValues("[%6<d|%6>d|%6=d]", y, m, d));
 }
 BENCHMARK(BM_FormatValues_Padding);
 
@@ -94,7 +96,7 @@ BENCHMARK(BM_FormatValues_Padding);
 // argument list is the stamp's date (year, month, day).
 void DirectiveBenchmark(benchmark::State& state, const char* directive, const char* id) {
     Prepare();
-    if (!format::FindHandler(id, format::kIntType)) {
+    if (!format::FindHandler(id, brezzet::kIntType)) {
         state.SkipWithError("handler not in this build");
         for (auto _ : state) {
         }
@@ -102,7 +104,7 @@ void DirectiveBenchmark(benchmark::State& state, const char* directive, const ch
     }
     Value y(2014), m(9), d(23);
     for (auto _ : state)
-        benchmark::DoNotOptimize(format::FormatValues(directive, y, m, d));
+        benchmark::DoNotOptimize(brezzet::FormatValues(directive, y, m, d));
 }
 BENCHMARK_CAPTURE(DirectiveBenchmark, Month, "%2:Month", "Month");
 BENCHMARK_CAPTURE(DirectiveBenchmark, Roman, "%R", "R");
@@ -110,3 +112,4 @@ BENCHMARK_CAPTURE(DirectiveBenchmark, NumberText, "%nl", "nl");
 BENCHMARK_CAPTURE(DirectiveBenchmark, Choice, "%[1:one;other]s", "s");
 
 } // namespace
+} // namespace brezzet

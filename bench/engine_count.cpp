@@ -10,13 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "format/format.h"
-#include "lang/language.h"
+#include <brezzet/format.h>
+
+#include "lang/lookup.h"
 
 #if BREZZET_BENCH_FMT
 #include <fmt/format.h>
 #endif
 
+namespace brezzet {
 namespace {
 
 struct EngineCase {
@@ -38,6 +40,7 @@ constexpr EngineCase kEngineCases[] = {
 };
 
 } // namespace
+} // namespace brezzet
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -46,14 +49,14 @@ int main(int argc, char** argv) {
     }
     const char* which = argv[1];
     long n = std::atol(argv[2]);
-    lang::SelectLanguage(lang::kEnUs);
+    brezzet::SelectLanguage(brezzet::kEnUs);
     volatile int y = 2014, m = 9, d = 23;
     std::size_t total = 0;
-    for (const EngineCase& c : kEngineCases) {
+    for (const brezzet::EngineCase& c : brezzet::kEngineCases) {
         if (std::strcmp(which, c.name) != 0) continue;
         for (long i = 0; i < n; ++i)
-            total += format::FormatValues(c.format, format::Value(int(y)), format::Value(int(m)),
-                                          format::Value(int(d)))
+            total += brezzet::FormatValues(c.format, brezzet::Value(int(y)), brezzet::Value(int(m)),
+                                           brezzet::Value(int(d)))
                          .size();
         std::printf("%zu\n", total);
         return 0;

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "lang/language.h"
+#include "lang/lookup.h"
 #include "lang/translations.h"
 
 #if __has_include("lang/translation_files.h")
@@ -16,6 +16,7 @@
 #endif
 
 #if BREZZET_HAVE_TR_READER
+namespace brezzet {
 namespace {
 
 const char* const kLanguages[] = {"EN-US", "CA-ES", "CS-CZ", "DE-DE", "ES-ES", "FI-FI", "FR-FR",
@@ -74,7 +75,7 @@ std::string LargeFile(std::size_t atLeast) {
 }
 
 void BM_LoadLanguageFile(benchmark::State& state) {
-    lang::SelectLanguage(lang::kEnUs);
+    brezzet::SelectLanguage(brezzet::kEnUs);
     std::string path = "/tmp/brezzet_bench_large.tr";
     std::string content = LargeFile(std::size_t(state.range(0)) << 20);
     if (FILE* f = std::fopen(path.c_str(), "wb")) {
@@ -91,4 +92,5 @@ void BM_LoadLanguageFile(benchmark::State& state) {
 BENCHMARK(BM_LoadLanguageFile)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
+} // namespace brezzet
 #endif

@@ -6,8 +6,7 @@
 # Component "development": the format engine as the CMake package `brezzet`:
 # find_package(brezzet) gives brezzet::format (with brezzet::lang,
 # brezzet::platform and brezzet::text behind it) and the public headers
-# format/format.h, format/value.h, text/utf.h and lang/language.h (language
-# codes and SelectLanguage) under include/brezzet/.
+# <brezzet/format.h>, <brezzet/value.h> and <brezzet/language.h>.
 
 include(CMakePackageConfigHelpers)
 
@@ -27,19 +26,19 @@ foreach(target ${brezzet_library_targets})
   set_target_properties(${target} PROPERTIES EXPORT_NAME ${export_name})
 endforeach()
 
-# Inside the tree every target sees the tree root; an installed consumer sees
-# the headers' own folder, so includes read "format/value.h" in both.
-target_include_directories(brezzet_text
-  INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/brezzet>)
+# Inside the tree each library offers its own include/ folder; an installed
+# consumer sees the prefix's include/, where the public headers are
+# <brezzet/format.h>, <brezzet/value.h>, <brezzet/language.h> and the
+# <brezzet/string.h> they share. Nothing else of the tree is installed.
+target_include_directories(brezzet_text INTERFACE $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 
 install(TARGETS ${brezzet_library_targets} EXPORT brezzetTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
-install(FILES ${PROJECT_SOURCE_DIR}/format/format.h ${PROJECT_SOURCE_DIR}/format/value.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/brezzet/format COMPONENT development)
-install(FILES ${PROJECT_SOURCE_DIR}/text/utf.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/brezzet/text COMPONENT development)
-install(FILES ${PROJECT_SOURCE_DIR}/lang/language.h
-        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/brezzet/lang COMPONENT development)
+install(FILES ${PROJECT_SOURCE_DIR}/format/include/brezzet/format.h
+              ${PROJECT_SOURCE_DIR}/format/include/brezzet/value.h
+              ${PROJECT_SOURCE_DIR}/lang/include/brezzet/language.h
+              ${PROJECT_SOURCE_DIR}/text/include/brezzet/string.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/brezzet COMPONENT development)
 
 install(EXPORT brezzetTargets NAMESPACE brezzet:: DESTINATION ${BREZZET_INSTALL_CMAKEDIR}
         COMPONENT development)

@@ -4,11 +4,11 @@
 #include "lang/calendar_names.h"
 #include "text/case.h"
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
-String NameOf(NameKind kind, int number, lang::LanguageCode language) {
+String NameOf(NameKind kind, int number, LanguageCode language) {
     switch (kind) {
     case NameKind::kDay: return lang::DayName(number, language);
     case NameKind::kShortDay: return lang::ShortDayName(number, language);
@@ -28,7 +28,7 @@ void CalendarNameFormatter(const HandlerRequest& r, String& out) {
         out += name;
         return;
     }
-    const int charset = lang::LanguageCharset(r.language ? r.language : lang::CurrentLanguage());
+    const int charset = LanguageCharset(r.language ? r.language : CurrentLanguage());
     out += r.params.letterCase == LetterCase::kUpper ? text::ToUpper(name, charset)
                                                      : text::ToLower(name, charset);
 }
@@ -40,4 +40,4 @@ void TwelveHourFormatter(const HandlerRequest& r, String& out) {
     AppendPlainDecimal(out, twoDigits ? "02" : "", hour);
 }
 
-} // namespace format
+} // namespace brezzet::format

@@ -11,7 +11,7 @@
 #include "format/plain_decimal.h"
 #include "text/ascii.h"
 
-namespace format {
+namespace brezzet::format {
 
 using text::IsAsciiLetter;
 using text::IsDigit;
@@ -167,4 +167,4 @@ void FormatTokenizer::ReadFlags() {
     s_ = s;
 }
 
-} // namespace format
+} // namespace brezzet::format

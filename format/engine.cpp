@@ -2,14 +2,15 @@
 // directive the engine selects the argument, puts in the null text or runs
 // the handler found by (id, type) with the letter back-off, and pads or cuts
 // what it appended.
+#include <brezzet/format.h>
+
 #include "format/directive.h"
-#include "format/format.h"
 #include "format/plain_decimal.h"
 #include "format/registry.h"
-#include "lang/language.h"
+#include "lang/lookup.h"
 #include "text/charset.h"
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
@@ -81,7 +82,16 @@ std::size_t RunHandler(int language, const Directive& d, const Value& arg, Handl
 
 } // namespace
 
-String FormatValues(int language, const char* format, const Value* const* args, int count) {
+} // namespace brezzet::format
+
+namespace brezzet {
+
+using format::Directive;
+using format::FormatTokenizer;
+using format::HandlerCache;
+
+String FormatValues(LanguageCode language, const char* format, const Value* const* args,
+                    int count) {
     String out;
     FormatTokenizer tokens(format, args, count);
     HandlerCache cache;
@@ -96,7 +106,7 @@ String FormatValues(int language, const char* format, const Value* const* args, 
         if (d.argument < 0 || d.argument >= count) {
             // No argument: no handler, no back-off, no padding.
             out += "<invalid pos=";
-            AppendDecimal(out, d.argument);
+            format::AppendDecimal(out, d.argument);
             out += '>';
             tokens.EndDirective(d.id.size());
             continue;
@@ -107,14 +117,14 @@ String FormatValues(int language, const char* format, const Value* const* args, 
         if (d.hasNullText && arg.IsNullValue())
             out += d.nullText;
         else
-            idLetters = RunHandler(language, d, arg, cache, out);
-        ApplyPadding(out, start, d.padding, d.width);
+            idLetters = format::RunHandler(language, d, arg, cache, out);
+        format::ApplyPadding(out, start, d.padding, d.width);
         tokens.EndDirective(idLetters);
     }
 }
 
 String FormatValues(const char* format, const Value* const* args, int count) {
-    return FormatValues(lang::CurrentLanguage(), format, args, count);
+    return FormatValues(CurrentLanguage(), format, args, count);
 }
 
-} // namespace format
+} // namespace brezzet

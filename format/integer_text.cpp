@@ -1,9 +1,10 @@
 #include "format/integer_text.h"
 
-#include "format/plain_decimal.h"
-#include "format/value.h"
+#include <brezzet/value.h>
 
-namespace format {
+#include "format/plain_decimal.h"
+
+namespace brezzet::format {
 
 namespace {
 
@@ -51,4 +52,4 @@ String RadixText(int v, int base, int width, char pad, int signMode, bool upper)
     return body;
 }
 
-} // namespace format
+} // namespace brezzet::format

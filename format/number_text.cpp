@@ -9,7 +9,7 @@
 #include "lang/profile.h"
 #include "text/ascii.h"
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
@@ -248,7 +248,7 @@ String NumberText(double x, int digits, NumberStyle style, int exponentWidth) {
                        : FixedNotation(x, digits, style);
 }
 
-String LocalizedNumberText(lang::LanguageCode language, double x, int digits, NumberStyle style,
+String LocalizedNumberText(LanguageCode language, double x, int digits, NumberStyle style,
                            int exponentWidth) {
     if (IsDoubleNull(x)) return String();
     const lang::LanguageProfile& profile = lang::LanguageProfileOf(language);
@@ -355,4 +355,4 @@ void NumberFormatter(const HandlerRequest& request, String& out) {
                : NumberText(x, digits, style, exponentWidth);
 }
 
-} // namespace format
+} // namespace brezzet::format

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
@@ -77,4 +77,4 @@ void RomanFormatter(const HandlerRequest& r, String& out) {
     out += RomanNumeral(r.value.ReadInt(), r.params.letterCase == LetterCase::kUpper);
 }
 
-} // namespace format
+} // namespace brezzet::format

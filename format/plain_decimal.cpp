@@ -6,7 +6,7 @@
 
 #include "text/ascii.h"
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
@@ -92,4 +92,4 @@ bool AppendPlainDecimal(String& out, std::string_view formatText, int v) {
     return true;
 }
 
-} // namespace format
+} // namespace brezzet::format

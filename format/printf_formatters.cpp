@@ -2,14 +2,14 @@
 // modifier + conversion, where a format text that is not plain
 // flags/width/precision counts as empty, so the C library always sees exactly
 // one conversion for the one argument.
-#include "format/printf_formatters.h"
+#include "printf_formatters.h"
 
 #include <cstdio>
 
 #include "format/plain_decimal.h"
 #include "text/ascii.h"
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
@@ -138,4 +138,4 @@ void FloatFormatter(const HandlerRequest& r, String& out) {
                      r.value.ReadDouble(), 256);
 }
 
-} // namespace format
+} // namespace brezzet::format

@@ -4,7 +4,7 @@
 
 #include "format/handler.h"
 
-namespace format {
+namespace brezzet::format {
 
 void IntegerDefaultFormatter(const HandlerRequest& request, String& out);
 void IntegerFormatter(const HandlerRequest& request, String& out);
@@ -15,4 +15,4 @@ void FloatFormatter(const HandlerRequest& request, String& out);
 // format texts that enter a conversion specification.
 bool IsConversionSpec(std::string_view formatText);
 
-} // namespace format
+} // namespace brezzet::format

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
@@ -92,12 +92,6 @@ ProgramHandlerTable& ProgramHandlers() {
 
 } // namespace
 
-// A key of the standard table keeps its handler: the program's is dropped.
-void AddFormatHandler(int type, const char* id, FormatHandler handler) {
-    if (FindStandardRow(id, type)) return;
-    ProgramHandlers().Add(id, type, handler);
-}
-
 const HandlerRow* FindHandler(std::string_view id, int type) {
     if (const HandlerRow* row = FindStandardRow(id, type)) return row;
     return ProgramHandlers().Find(id, type);
@@ -108,4 +102,14 @@ const HandlerRow* LookUpHandler(std::string_view id, int type) {
     return FindHandler(id, kAnyValueType);
 }
 
-} // namespace format
+} // namespace brezzet::format
+
+namespace brezzet {
+
+// A key of the standard table keeps its handler: the program's is dropped.
+void AddFormatHandler(ValueType type, const char* id, FormatHandler handler) {
+    if (format::FindStandardRow(id, type)) return;
+    format::ProgramHandlers().Add(id, type, handler);
+}
+
+} // namespace brezzet

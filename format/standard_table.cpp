@@ -11,11 +11,11 @@
 #include "format/calendar_formatters.h"
 #include "format/number_text.h"
 #include "format/numeral_formatters.h"
-#include "format/printf_formatters.h"
 #include "format/registry.h"
 #include "format/text_formatters.h"
+#include "printf_formatters.h"
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
@@ -187,4 +187,4 @@ const HandlerRow* FindStandardRow(std::string_view id, int type) {
     return nullptr;
 }
 
-} // namespace format
+} // namespace brezzet::format

@@ -5,11 +5,11 @@
 
 #include "format/integer_text.h"
 #include "format/number_text.h"
-#include "lang/language.h"
+#include "lang/lookup.h"
 #include "text/ascii.h"
 #include "text/charset.h"
 
-namespace format {
+namespace brezzet::format {
 
 namespace {
 
@@ -203,4 +203,4 @@ String DefaultTimeText(const Time& time, bool seconds) {
     return out;
 }
 
-} // namespace format
+} // namespace brezzet::format

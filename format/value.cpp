@@ -1,10 +1,12 @@
-#include "format/value.h"
-
 #include <cmath>
 
-namespace format {
+#include <brezzet/value.h>
 
-const char* ValueTypeName(int type) {
+#include "text/utf.h"
+
+namespace brezzet {
+
+const char* ValueTypeName(ValueType type) {
     switch (type) {
     case kVoidType: return "void";
     case kIntType: return "int";
@@ -23,7 +25,7 @@ const char* ValueTypeName(int type) {
     }
 }
 
-ValueTypeError::ValueTypeError(int from, int to)
+ValueTypeError::ValueTypeError(ValueType from, ValueType to)
     : std::runtime_error(String("Invalid value conversion: ") + ValueTypeName(from) + " -> " +
                          ValueTypeName(to)) {}
 
@@ -98,4 +100,4 @@ String Value::ReadString() const {
     throw ValueTypeError(TypeNumber(), kStringType);
 }
 
-} // namespace format
+} // namespace brezzet

@@ -3,7 +3,7 @@
 #include "frame/application.h"
 #include "text/charset.h"
 
-namespace frame {
+namespace brezzet::frame {
 
 std::vector<WString>& RawArguments() {
     static std::vector<WString> arguments;
@@ -20,4 +20,4 @@ const std::vector<String>& CommandLineArgs() {
     return it->second;
 }
 
-} // namespace frame
+} // namespace brezzet::frame

@@ -4,7 +4,7 @@
 
 #include "platform/platform.h"
 
-namespace frame {
+namespace brezzet::frame {
 
 bool IsCompleteUtf8(std::string_view bytes) {
     auto s = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -70,4 +70,4 @@ Stream& ConsoleOutput() {
     return stream;
 }
 
-} // namespace frame
+} // namespace brezzet::frame

@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "text/case.h"
 
-namespace frame {
+namespace brezzet::frame {
 
 Environment ParseEnvironmentBlock(std::u16string_view block) {
     Environment env;
@@ -57,4 +57,4 @@ void CaptureEnvironment() {
     env.captured = true;
 }
 
-} // namespace frame
+} // namespace brezzet::frame

@@ -1,12 +1,12 @@
 #include <cstdlib>
 
 #include "frame/application.h"
-#include "lang/language.h"
+#include "lang/lookup.h"
 #include "lang/translation_files.h"
 #include "platform/platform.h"
 #include "text/charset.h"
 
-namespace frame {
+namespace brezzet::frame {
 
 namespace {
 
@@ -15,7 +15,7 @@ const std::u16string_view kExportArgument = u"--export-tr";
 } // namespace
 
 void StartApplication(int argc, const char* const* argv) {
-    lang::SelectLanguage(lang::kEnUs);
+    SelectLanguage(kEnUs);
     for (int i = 1; i < argc; ++i)
         RawArguments().push_back(text::Utf8ToWide(argv[i]));
     // The environment map is captured on its first use (EnvironmentMap).
@@ -44,4 +44,4 @@ int& ApplicationExitCode() {
     return code;
 }
 
-} // namespace frame
+} // namespace brezzet::frame

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-namespace frame {
+namespace brezzet::frame {
 
 void Stream::PutBlock(const void* bytes, std::size_t count) {
     if (cursor_ && count <= std::size_t(writeLimit_ - cursor_)) {
@@ -31,4 +31,4 @@ std::size_t Stream::ReadBlock(void* buffer, std::size_t count) {
     return n;
 }
 
-} // namespace frame
+} // namespace brezzet::frame

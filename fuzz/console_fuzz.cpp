@@ -11,6 +11,7 @@
 
 #include "frame/console.h"
 
+namespace brezzet {
 namespace {
 
 String& Written() {
@@ -87,8 +88,10 @@ String Expected(const String& input) {
 }
 
 } // namespace
+} // namespace brezzet
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace brezzet;
     FuzzedDataProvider in(data, size);
     Written().clear();
     String input;

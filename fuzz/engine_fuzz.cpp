@@ -13,13 +13,15 @@
 #include <limits>
 #include <vector>
 
-#include "format/format.h"
-#include "fuzz/grammar_reference.h"
-#include "lang/language.h"
+#include <brezzet/format.h>
 
+#include "grammar_reference.h"
+#include "lang/lookup.h"
+
+namespace brezzet {
 namespace {
 
-using format::Value;
+using brezzet::Value;
 
 // Inputs that legitimately ask for huge output (a width, precision or digit
 // count in the hundred thousands, directly or through "*") are skipped: the
@@ -48,8 +50,8 @@ long LargestIntMagnitude(const std::vector<Value>& args) {
     for (const Value& v : args) {
         try {
             const int n = v.ReadInt();
-            if (n != format::kIntNull) largest = std::max(largest, std::labs(long(n)));
-        } catch (const format::ValueTypeError&) {
+            if (n != brezzet::kIntNull) largest = std::max(largest, std::labs(long(n)));
+        } catch (const brezzet::ValueTypeError&) {
         }
     }
     return largest;
@@ -133,8 +135,8 @@ WString PickWString(FuzzedDataProvider& in) {
     return out;
 }
 
-format::Date PickDate(FuzzedDataProvider& in) {
-    format::Date d;
+brezzet::Date PickDate(FuzzedDataProvider& in) {
+    brezzet::Date d;
     d.day = in.ConsumeIntegral<std::uint8_t>();
     d.month = in.ConsumeIntegral<std::uint8_t>();
     d.year = in.ConsumeBool() ? in.ConsumeIntegral<std::int16_t>()
@@ -146,7 +148,7 @@ Value PickValue(FuzzedDataProvider& in) {
     switch (in.ConsumeIntegralInRange(0, 9)) {
     case 0: return Value();
     case 1: {
-        static constexpr int kEdges[] = {format::kIntNull, INT32_MAX, -1, 0, 1, 12, 13, 3999};
+        static constexpr int kEdges[] = {brezzet::kIntNull, INT32_MAX, -1, 0, 1, 12, 13, 3999};
         return in.ConsumeBool() ? Value(kEdges[in.ConsumeIntegralInRange(0, 7)])
                                 : Value(in.ConsumeIntegral<int>());
     }
@@ -154,8 +156,8 @@ Value PickValue(FuzzedDataProvider& in) {
     case 3: return Value(PickString(in));
     case 4: return Value(PickDate(in));
     case 5: {
-        format::Time t;
-        static_cast<format::Date&>(t) = PickDate(in);
+        brezzet::Time t;
+        static_cast<brezzet::Date&>(t) = PickDate(in);
         t.hour = in.ConsumeIntegral<std::uint8_t>();
         t.minute = in.ConsumeIntegral<std::uint8_t>();
         t.second = in.ConsumeIntegral<std::uint8_t>();
@@ -164,7 +166,7 @@ Value PickValue(FuzzedDataProvider& in) {
     case 6: return Value::Error(in.ConsumeRandomLengthString(16));
     case 7: return Value(PickWString(in));
     case 8: {
-        static constexpr std::int64_t kEdges[] = {format::kInt64Null, INT64_MAX, -1, 4294967301};
+        static constexpr std::int64_t kEdges[] = {brezzet::kInt64Null, INT64_MAX, -1, 4294967301};
         return in.ConsumeBool() ? Value(kEdges[in.ConsumeIntegralInRange(0, 3)])
                                 : Value(in.ConsumeIntegral<std::int64_t>());
     }
@@ -174,33 +176,36 @@ Value PickValue(FuzzedDataProvider& in) {
 
 // A program's own handler, so that its adapter and its request are fuzzed
 // too: it shows what it was given.
-String EchoFormatter(const format::FormatRequest& r) {
+String EchoFormatter(const brezzet::FormatRequest& r) {
     return "{" + r.formatText + "|" + r.id + "|" + std::to_string(r.value.TypeNumber()) + "}";
 }
 
 } // namespace
+} // namespace brezzet
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    lang::SelectLanguage(lang::kEnUs); // as the program's start-up does
-    format::AddFormatHandler(format::kAnyValueType, "qq", EchoFormatter);
-    format::AddFormatHandler(format::kIntType, "Q", EchoFormatter);
-    format::AddFormatHandler(format::kIntType, "d", EchoFormatter); // a standard key: ignored
+    using namespace brezzet;
+    brezzet::SelectLanguage(brezzet::kEnUs); // as the program's start-up does
+    brezzet::AddFormatHandler(brezzet::kAnyValueType, "qq", EchoFormatter);
+    brezzet::AddFormatHandler(brezzet::kIntType, "Q", EchoFormatter);
+    brezzet::AddFormatHandler(brezzet::kIntType, "d", EchoFormatter); // a standard key: ignored
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace brezzet;
     FuzzedDataProvider in(data, size);
     // The current language, or one of the known ones (their profiles and
     // texts), or a code no table has.
-    static const std::vector<lang::LanguageCode> languages = [] {
-        std::vector<lang::LanguageCode> all = lang::KnownLanguages();
+    static const std::vector<brezzet::LanguageCode> languages = [] {
+        std::vector<brezzet::LanguageCode> all = lang::KnownLanguages();
         all.push_back(0);
-        all.push_back(lang::ParseLanguageCode("EN-GB"));
-        all.push_back(lang::ParseLanguageCode("DE-DE windows-1252"));
-        all.push_back(lang::ParseLanguageCode("XX-YY"));
+        all.push_back(brezzet::ParseLanguageCode("EN-GB"));
+        all.push_back(brezzet::ParseLanguageCode("DE-DE windows-1252"));
+        all.push_back(brezzet::ParseLanguageCode("XX-YY"));
         return all;
     }();
-    lang::LanguageCode language =
+    brezzet::LanguageCode language =
         languages[in.ConsumeIntegralInRange<std::size_t>(0, languages.size() - 1)];
     std::vector<Value> args;
     for (int n = in.ConsumeIntegralInRange(0, 6); n > 0; --n)
@@ -214,13 +219,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     String out, expected;
     bool raised = false, expectedRaised = false;
     try {
-        out = format::FormatValues(language, format.c_str(), refs.data(), int(refs.size()));
-    } catch (const format::ValueTypeError&) {
+        out = brezzet::FormatValues(language, format.c_str(), refs.data(), int(refs.size()));
+    } catch (const brezzet::ValueTypeError&) {
         raised = true;
     }
     try {
         expected = fuzz::ReferenceFormat(language, format.c_str(), args);
-    } catch (const format::ValueTypeError&) {
+    } catch (const brezzet::ValueTypeError&) {
         expectedRaised = true;
     }
     if (raised != expectedRaised || out != expected) __builtin_trap();

@@ -1,12 +1,13 @@
-#include "fuzz/grammar_reference.h"
+#include "grammar_reference.h"
 
 #include <cstdint>
 #include <cstring>
 #include <optional>
 
 #include "format/registry.h"
+#include "text/utf.h"
 
-namespace fuzz {
+namespace brezzet::fuzz {
 
 namespace {
 
@@ -36,7 +37,7 @@ void Pad(String& text, char mode, int width) {
 } // namespace
 
 String ReferenceFormat(int language, const char* formatText,
-                       const std::vector<format::Value>& args) {
+                       const std::vector<brezzet::Value>& args) {
     const String f(formatText);
     const int count = int(args.size());
     auto at = [&](std::size_t k) { return k < f.size() ? f[k] : '\0'; };
@@ -71,13 +72,13 @@ String ReferenceFormat(int language, const char* formatText,
             } else if (c == '*') {
                 text += pending;
                 pending.clear();
-                int v = format::kIntNull;
+                int v = brezzet::kIntNull;
                 if (index >= 0 && index < count) v = args[std::size_t(index)].ReadInt();
                 index = int(std::uint32_t(index) + 1u);
                 ++i;
                 if (at(i) != '\0' && std::strchr("$:<>=", at(i)))
                     number = std::uint32_t(v);
-                else if (v != format::kIntNull)
+                else if (v != brezzet::kIntNull)
                     text += std::to_string(v);
             } else if (c == '<' || c == '>' || c == '=') {
                 width = int(number);
@@ -117,7 +118,7 @@ String ReferenceFormat(int language, const char* formatText,
             if (at(i) == '`') ++i;
             continue;
         }
-        const format::Value& arg = args[std::size_t(index++)];
+        const brezzet::Value& arg = args[std::size_t(index++)];
         String result;
         if (nullText && arg.IsNullValue()) {
             result = *nullText;
@@ -125,7 +126,7 @@ String ReferenceFormat(int language, const char* formatText,
             const int type = arg.TypeNumber();
             for (;;) {
                 const format::HandlerRow* h = format::FindHandler(id, type);
-                if (!h) h = format::FindHandler(id, format::kAnyValueType);
+                if (!h) h = format::FindHandler(id, brezzet::kAnyValueType);
                 if (h) {
                     h->run(format::HandlerRequest{language, arg, text, id, h->params}, result);
                     break;
@@ -144,4 +145,4 @@ String ReferenceFormat(int language, const char* formatText,
     }
 }
 
-} // namespace fuzz
+} // namespace brezzet::fuzz

@@ -6,11 +6,11 @@
 
 #include <vector>
 
-#include "format/value.h"
+#include <brezzet/value.h>
 
-namespace fuzz {
+namespace brezzet::fuzz {
 
 // Assumes UTF-8 as the default character set (widths count 16-bit units).
-String ReferenceFormat(int language, const char* format, const std::vector<format::Value>& args);
+String ReferenceFormat(int language, const char* format, const std::vector<brezzet::Value>& args);
 
-} // namespace fuzz
+} // namespace brezzet::fuzz

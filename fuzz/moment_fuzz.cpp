@@ -9,6 +9,7 @@
 #include "stamp/moment.h"
 #include "stamp/moment_text.h"
 
+namespace brezzet {
 namespace {
 
 using stamp::CivilTime;
@@ -42,8 +43,10 @@ std::string Canonical(const MomentText& m) {
 }
 
 } // namespace
+} // namespace brezzet
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace brezzet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::optional<MomentText> m = stamp::ReadMomentText(text);
     if (!m) return 0;

@@ -10,8 +10,9 @@
 
 #include "format/number_text.h"
 #include "format/registry.h"
-#include "lang/language.h"
+#include "lang/lookup.h"
 
+namespace brezzet {
 namespace {
 
 constexpr int kMaxCount = 2000;
@@ -27,13 +28,16 @@ bool IsNumberText(const String& s) {
 }
 
 } // namespace
+} // namespace brezzet
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    lang::SelectLanguage(lang::kEnUs);
+    using namespace brezzet;
+    brezzet::SelectLanguage(brezzet::kEnUs);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace brezzet;
     FuzzedDataProvider in(data, size);
     std::uint64_t bits = in.ConsumeIntegral<std::uint64_t>();
     double x;
@@ -54,14 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::fabs(std::log10(std::fabs(back) / std::fabs(x))) > 1.01)
             __builtin_trap();
     }
-    lang::LanguageCode language = in.ConsumeBool() ? lang::kEnUs : in.ConsumeIntegral<int>();
+    brezzet::LanguageCode language = in.ConsumeBool() ? brezzet::kEnUs : in.ConsumeIntegral<int>();
     (void)format::LocalizedNumberText(language, x, digits, style, width);
     (void)format::GroupDigits(in.ConsumeRandomLengthString(40), in.ConsumeRandomLengthString(4),
                               in.ConsumeRandomLengthString(4));
 
-    const int requestLanguage = in.ConsumeBool() ? 0 : lang::kEnUs;
+    const int requestLanguage = in.ConsumeBool() ? 0 : brezzet::kEnUs;
     const char* id = kIds[in.ConsumeIntegralInRange<std::size_t>(0, std::size(kIds) - 1)];
-    const format::Value value(x);
+    const brezzet::Value value(x);
     const String formatText = in.ConsumeRandomLengthString(24);
     for (std::size_t i = 0, run = 0; i < formatText.size(); ++i) {
         bool digit = formatText[i] >= '0' && formatText[i] <= '9';
@@ -69,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (run > std::size_t(kMaxCount)) return 0; // a long text by request
     }
     // The handler with the parameters of its id's row, as the engine calls it.
-    const format::HandlerRow* handler = format::FindHandler(id, format::kDoubleType);
+    const format::HandlerRow* handler = format::FindHandler(id, brezzet::kDoubleType);
     String out;
     handler->run(format::HandlerRequest{requestLanguage, value, formatText, id, handler->params},
                  out);

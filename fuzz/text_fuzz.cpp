@@ -10,9 +10,10 @@
 #include <cstring>
 #include <vector>
 
-#include "lang/language.h"
+#include "lang/lookup.h"
 #include "text/charset.h"
 
+namespace brezzet {
 namespace {
 
 const std::vector<int>& AllSets() {
@@ -59,8 +60,10 @@ void CheckRoundTrip(const WString& wide, int cs) {
 }
 
 } // namespace
+} // namespace brezzet
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace brezzet;
     FuzzedDataProvider in(data, size);
     const std::vector<int>& sets = AllSets();
     int pick = in.ConsumeIntegralInRange<int>(0, int(sets.size()));
@@ -72,11 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Raw bytes both ways, and the bytes as a set name.
     (void)text::FromUtf8(bytes, cs);
     (void)text::ToUtf8(bytes, cs);
-    if (lang::LanguageCode code = lang::ParseLanguageCode(bytes))
-        if (lang::ParseLanguageCode(lang::LanguageCodeText(code)) != code) __builtin_trap();
+    if (brezzet::LanguageCode code = brezzet::ParseLanguageCode(bytes))
+        if (brezzet::ParseLanguageCode(brezzet::LanguageCodeText(code)) != code) __builtin_trap();
     int any = 0;
     std::memcpy(&any, bytes.data(), std::min(bytes.size(), sizeof any));
-    (void)lang::LanguageCodeText(any);
+    (void)brezzet::LanguageCodeText(any);
 
     int named = text::CharsetByName(bytes);
     if (named && text::CharsetByName(text::CharsetName(named)) != named) __builtin_trap();

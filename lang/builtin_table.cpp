@@ -3,9 +3,9 @@
 // The built-in translation table: every text the system can show in another
 // language than English, keyed by its English wording, and its keys sorted
 // by identity for the lookup.
-#include "lang/builtin_table.h"
+#include "builtin_table.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -1402,4 +1402,4 @@ constexpr BuiltinKey kKeysByIdentity[] = {
 
 std::span<const BuiltinKey> BuiltinKeysByIdentity() { return kKeysByIdentity; }
 
-} // namespace lang
+} // namespace brezzet::lang

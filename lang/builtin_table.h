@@ -7,7 +7,7 @@
 
 #include "lang/translations.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 // A key of the built-in table: its position among the keys, the position of
 // its key row in kBuiltinTranslations and the size of its identity
@@ -21,4 +21,4 @@ struct BuiltinKey {
 // The keys sorted by identity (byte order), for a binary search.
 std::span<const BuiltinKey> BuiltinKeysByIdentity();
 
-} // namespace lang
+} // namespace brezzet::lang

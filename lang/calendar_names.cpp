@@ -1,6 +1,6 @@
 #include "lang/calendar_names.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -40,4 +40,4 @@ String ShortMonthName(int month, LanguageCode language) {
     return NameOf(kShortMonths, 12, month, language);
 }
 
-} // namespace lang
+} // namespace brezzet::lang

@@ -3,7 +3,7 @@
 
 #include "text/case.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -64,4 +64,4 @@ String CzechIndexLetter(std::string_view text) {
     return GeneralIndexLetter(text);
 }
 
-} // namespace lang
+} // namespace brezzet::lang

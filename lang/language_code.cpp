@@ -1,9 +1,8 @@
 // Language codes: the packed int form, its text form and its character set.
-#include "lang/language.h"
-
+#include "lang/lookup.h"
 #include "text/charset.h"
 
-namespace lang {
+namespace brezzet {
 
 namespace {
 
@@ -26,7 +25,7 @@ int LanguageCharset(LanguageCode code) {
 }
 
 LanguageCode SetLanguageCharset(LanguageCode code, int charset) {
-    return (code & kLanguageMask) | ((charset & 0xFF) << kCharsetShift);
+    return (code & lang::kLanguageMask) | ((charset & 0xFF) << kCharsetShift);
 }
 
 String LanguageCodeText(LanguageCode code) {
@@ -64,4 +63,4 @@ LanguageCode ParseLanguageCode(std::string_view text) {
     return charset ? SetLanguageCharset(code, charset) : 0;
 }
 
-} // namespace lang
+} // namespace brezzet

@@ -4,7 +4,7 @@
 // and Windows locale identifier of each row, in search order.
 #include "lang/locale_table.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -186,4 +186,4 @@ constexpr LocaleTableRow kRows[] = {
 
 std::span<const LocaleTableRow> LocaleTable() { return kRows; }
 
-} // namespace lang
+} // namespace brezzet::lang

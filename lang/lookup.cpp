@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "lang/modules.h"
-#include "lang/text_pool.h"
 #include "text/charset.h"
+#include "text_pool.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -54,10 +54,6 @@ void SetCut(char (&setting)[kSettingSize], const char* value) {
 
 } // namespace
 
-LanguageCode CurrentLanguage() {
-    return State().current;
-}
-
 String LookupText(LanguageCode language, const char* key) {
     if (!language) language = CurrentLanguage();
     const char* found = FindForLanguage(key, language);
@@ -83,8 +79,26 @@ const char* CurrentLanguageText(const char* key) {
     return answer;
 }
 
+const char* DateFormatText() {
+    return State().dateFormat;
+}
+const char* DateScanOrder() {
+    return State().dateScan;
+}
+const char* DateFilterText() {
+    return State().dateFilter;
+}
+
+} // namespace brezzet::lang
+
+namespace brezzet {
+
+LanguageCode CurrentLanguage() {
+    return lang::State().current;
+}
+
 void SelectLanguage(LanguageCode code) {
-    LanguageState& state = State();
+    lang::LanguageState& state = lang::State();
     if (code) text::SetDefaultCharset(LanguageCharset(code));
     state.current = code;
 
@@ -99,23 +113,13 @@ void SelectLanguage(LanguageCode code) {
     if (state.slot > state.limit) {
         state.limit *= 2;
         state.pool.FreeAll();
-        for (TextCache& cache : state.caches)
+        for (lang::TextCache& cache : state.caches)
             cache.clear();
     }
 
-    SetCut(state.dateFormat, CurrentLanguageText(kDateFormatKey));
-    SetCut(state.dateScan, CurrentLanguageText(kDateScanKey));
-    SetCut(state.dateFilter, CurrentLanguageText(kDateFilterKey));
+    lang::SetCut(state.dateFormat, lang::CurrentLanguageText(lang::kDateFormatKey));
+    lang::SetCut(state.dateScan, lang::CurrentLanguageText(lang::kDateScanKey));
+    lang::SetCut(state.dateFilter, lang::CurrentLanguageText(lang::kDateFilterKey));
 }
 
-const char* DateFormatText() {
-    return State().dateFormat;
-}
-const char* DateScanOrder() {
-    return State().dateScan;
-}
-const char* DateFilterText() {
-    return State().dateFilter;
-}
-
-} // namespace lang
+} // namespace brezzet

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "text/charset.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -82,4 +82,4 @@ LocaleRow LocaleIdOf(LanguageCode language) {
     return LocaleRow{row->lcid, row->englishName, row->nativeName};
 }
 
-} // namespace lang
+} // namespace brezzet::lang

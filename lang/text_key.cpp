@@ -2,9 +2,9 @@
 #include <unordered_map>
 
 #include "lang/modules.h"
-#include "lang/text_pool.h"
+#include "text_pool.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -63,4 +63,4 @@ const char* KeepText(std::string_view text) {
     return kept.Copy(text);
 }
 
-} // namespace lang
+} // namespace brezzet::lang

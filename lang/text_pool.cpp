@@ -1,8 +1,8 @@
-#include "lang/text_pool.h"
+#include "text_pool.h"
 
 #include <cstring>
 
-namespace lang {
+namespace brezzet::lang {
 
 char* TextPool::Take(std::size_t size) {
     if (size >= kLargeRequest) {
@@ -31,4 +31,4 @@ void TextPool::FreeAll() {
     rest_ = 0;
 }
 
-} // namespace lang
+} // namespace brezzet::lang

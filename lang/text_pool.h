@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lang {
+namespace brezzet::lang {
 
 class TextPool {
   public:
@@ -25,4 +25,4 @@ class TextPool {
     std::size_t rest_ = 0; // bytes left in the current block
 };
 
-} // namespace lang
+} // namespace brezzet::lang

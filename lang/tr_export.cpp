@@ -3,7 +3,7 @@
 #include "platform/platform.h"
 #include "text/charset.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -65,4 +65,4 @@ void ExportTranslations(const std::vector<WString>& arguments, std::size_t posit
     platform::ReplaceWholeFile(folder + stem + ".tr", out);
 }
 
-} // namespace lang
+} // namespace brezzet::lang

@@ -12,7 +12,7 @@
 #include "lang/translation_files.h"
 #include "platform/platform.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -274,4 +274,4 @@ void LoadPendingLanguageFiles() {
         LoadLanguageFile(path);
 }
 
-} // namespace lang
+} // namespace brezzet::lang

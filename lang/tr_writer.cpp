@@ -4,7 +4,7 @@
 #include "lang/modules.h"
 #include "lang/translation_files.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -76,4 +76,4 @@ void WriteLanguageFile(String& out, LanguageCode language, LanguageCode commentL
     }
 }
 
-} // namespace lang
+} // namespace brezzet::lang

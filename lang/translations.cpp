@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "lang/builtin_table.h"
+#include "builtin_table.h"
 #include "lang/modules.h"
 #include "lang/translation_files.h"
 #include "text/charset.h"
 
-namespace lang {
+namespace brezzet::lang {
 
 namespace {
 
@@ -206,4 +206,4 @@ void SetTranslation(std::string_view key, LanguageCode language, std::string_vie
     // A key that no module holds is ignored: files cannot add keys.
 }
 
-} // namespace lang
+} // namespace brezzet::lang

@@ -20,7 +20,7 @@
 
 extern char** environ;
 
-namespace platform {
+namespace brezzet::platform {
 
 namespace {
 
@@ -272,4 +272,4 @@ bool ReplaceWholeFile(const std::string& path, const std::string& bytes) {
     return false;
 }
 
-} // namespace platform
+} // namespace brezzet::platform

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "platform/posix_locale_data.h"
+#include "posix_locale_data.h"
 #include "text/utf.h"
 
-namespace platform {
+namespace brezzet::platform {
 
 namespace {
 
@@ -185,4 +185,4 @@ std::u16string LocaleText(unsigned lcid, unsigned item) {
     return text::Utf8ToWide(builtin ? builtin : "");
 }
 
-} // namespace platform
+} // namespace brezzet::platform

@@ -3,7 +3,7 @@
 // The locale texts of every LCID of the locale table, from CLDR: what the
 // POSIX side serves for a locale that the C library lacks. Rows without
 // CLDR data: SY-SY 045A, DI-MV 0465, TN-ZA 0432, NS-ZA 046C, SE-NO 103B, SE-SE 143B, SE-NO 183B, SE-SE 1C3B, SE-FI 203B, AR-CL 047A, IU-CA 085D, MO-CA 047C.
-#include "platform/posix_locale_data.h"
+#include "posix_locale_data.h"
 
 // Kept apart from the read-only data that every start touches: where the
 // linker knows the large-data section (x86-64), it lies after all other data,
@@ -14,7 +14,7 @@
 #define COLD
 #endif
 
-namespace platform {
+namespace brezzet::platform {
 
 namespace {
 
@@ -2715,4 +2715,4 @@ COLD constexpr LocaleTextRecord kRecords[] = {
 
 LocaleTextData BuiltinLocaleTexts() { return {kPool, kSets, kRecords}; }
 
-} // namespace platform
+} // namespace brezzet::platform

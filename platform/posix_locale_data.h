@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-namespace platform {
+namespace brezzet::platform {
 
 // The texts of a locale, in this order: decimal point, thousands separator,
 // 12 month names, 12 abbreviated month names, 7 weekday names and 7
@@ -31,4 +31,4 @@ struct LocaleTextData {
 
 LocaleTextData BuiltinLocaleTexts();
 
-} // namespace platform
+} // namespace brezzet::platform

@@ -11,7 +11,7 @@
 #include "platform/platform.h"
 #include "text/utf.h"
 
-namespace platform {
+namespace brezzet::platform {
 
 namespace {
 
@@ -275,4 +275,4 @@ std::u16string LocaleText(unsigned lcid, unsigned item) {
                           std::size_t(units > 0 ? units : 0));
 }
 
-} // namespace platform
+} // namespace brezzet::platform

@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::optional<Instant> InstantOf(const MomentText& text, bool utc) {
     return Instant{*local, text.nanosecond};
 }
 
-} // namespace stamp
+} // namespace brezzet::stamp

@@ -1,6 +1,6 @@
 #include "stamp/moment_text.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 
 namespace {
 
@@ -120,4 +120,4 @@ std::optional<MomentText> ReadMomentText(std::string_view text) {
     return m;
 }
 
-} // namespace stamp
+} // namespace brezzet::stamp

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace stamp {
+namespace brezzet::stamp {
 
 inline constexpr std::string_view kDefault2Option = "-default2";
 inline constexpr std::string_view kHelpOption = "-help";
@@ -29,4 +29,4 @@ inline bool BeginsWith(std::string_view entry, std::string_view name) {
     return entry.substr(0, name.size()) == name;
 }
 
-} // namespace stamp
+} // namespace brezzet::stamp

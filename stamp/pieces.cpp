@@ -4,13 +4,11 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "format/format.h"
+#include <brezzet/format.h>
 
-namespace stamp {
+namespace brezzet::stamp {
 
 namespace {
-
-using format::Value;
 
 constexpr int kMaxArguments = 5;
 
@@ -63,18 +61,18 @@ Arguments ArgumentsOf(Piece piece, const StampMoment& m) {
 } // namespace
 
 String FormatPiece(Piece piece, const char* formatText, const StampMoment& moment,
-                   lang::LanguageCode language) {
+                   LanguageCode language) {
     Arguments a = ArgumentsOf(piece, moment);
     const Value* pointers[kMaxArguments];
     for (int i = 0; i < a.count; ++i)
         pointers[i] = &a.values[std::size_t(i)];
     if (piece == Piece::kDate || piece == Piece::kTime)
-        return format::FormatValues(language, formatText, pointers, a.count);
+        return FormatValues(language, formatText, pointers, a.count);
     try {
-        return format::FormatValues(language, formatText, pointers, a.count);
-    } catch (const format::ValueTypeError& error) {
+        return FormatValues(language, formatText, pointers, a.count);
+    } catch (const ValueTypeError& error) {
         return "<" + String(error.what()) + ">";
     }
 }
 
-} // namespace stamp
+} // namespace brezzet::stamp

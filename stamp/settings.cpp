@@ -2,9 +2,9 @@
 
 #include "frame/console.h"
 #include "lang/profile.h"
-#include "stamp/option_names.h"
+#include "option_names.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 
 namespace {
 
@@ -17,10 +17,10 @@ void WriteLine(const char* message, const String& subject) {
 
 } // namespace
 
-bool IsStampLanguage(lang::LanguageCode code) {
+bool IsStampLanguage(LanguageCode code) {
     code &= lang::kLanguageMask;
     if (!code) return false;
-    for (lang::LanguageCode known : lang::KnownLanguages())
+    for (LanguageCode known : lang::KnownLanguages())
         if ((known & lang::kLanguageMask) == code) return true;
     return lang::LocaleIdOf(code).lcid != 0;
 }
@@ -33,7 +33,7 @@ StampSettings ReadSettings(const std::vector<String>& options) {
     for (const String& entry : options) {
         if (BeginsWith(entry, kLangOption)) {
             String code = entry.substr(kLangOption.size());
-            lang::LanguageCode language = lang::ParseLanguageCode(code);
+            LanguageCode language = ParseLanguageCode(code);
             if (IsStampLanguage(language))
                 settings.language = language & lang::kLanguageMask;
             else
@@ -52,4 +52,4 @@ StampSettings ReadSettings(const std::vector<String>& options) {
     return settings;
 }
 
-} // namespace stamp
+} // namespace brezzet::stamp

@@ -4,12 +4,12 @@
 
 #include "frame/application.h"
 #include "frame/console.h"
-#include "stamp/option_names.h"
+#include "option_names.h"
 #include "stamp/pieces.h"
 #include "stamp/settings.h"
-#include "stamp/usage.h"
+#include "usage.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 
 namespace {
 
@@ -78,8 +78,7 @@ OptionList DefaultOptions(const std::vector<String>& arguments) {
     return {"-date:%02d%02d%02d", "-decor:-", "-time:%02d%02d%02d"};
 }
 
-String WalkOptions(const OptionList& options, const StampMoment& moment,
-                   lang::LanguageCode language) {
+String WalkOptions(const OptionList& options, const StampMoment& moment, LanguageCode language) {
     String stamp;
     for (const String& entry : options) {
         const Prefix* prefix = FindPrefix(entry);
@@ -112,8 +111,8 @@ void StampCommand() {
     StampSettings settings = ReadSettings(options);
     StampMoment moment =
         settings.moment ? MomentAt(*settings.moment, settings.utc) : MomentOfClock(settings.utc);
-    lang::LanguageCode language = settings.language ? settings.language : lang::CurrentLanguage();
+    LanguageCode language = settings.language ? settings.language : CurrentLanguage();
     frame::ConsoleOutput().PutString(WalkOptions(options, moment, language));
 }
 
-} // namespace stamp
+} // namespace brezzet::stamp

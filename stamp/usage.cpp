@@ -1,4 +1,4 @@
-#include "stamp/usage.h"
+#include "usage.h"
 
 #include "frame/console.h"
 
@@ -6,7 +6,7 @@
 #error "the build passes the project's version as BREZZET_VERSION"
 #endif
 
-namespace stamp {
+namespace brezzet::stamp {
 
 void PrintUsage() {
     frame::Stream& out = frame::ConsoleOutput();
@@ -42,4 +42,4 @@ void PrintVersion() {
     frame::ConsoleOutput().PutText("brezzet " BREZZET_VERSION "\n");
 }
 
-} // namespace stamp
+} // namespace brezzet::stamp

@@ -2,7 +2,7 @@
 // the same with the extensions for --help, and the version for --version.
 #pragma once
 
-namespace stamp {
+namespace brezzet::stamp {
 
 // The usage text; its last line has no line end, so the stamp continues it.
 void PrintUsage();
@@ -13,4 +13,4 @@ void PrintHelp();
 // "brezzet " and the version, and a line end.
 void PrintVersion();
 
-} // namespace stamp
+} // namespace brezzet::stamp

@@ -4,11 +4,11 @@
 
 #include <array>
 
-#include "text/case_table.h"
+#include "case_table.h"
 #include "text/charset.h"
 #include "text/codepage_tables.h"
 
-namespace text {
+namespace brezzet::text {
 
 namespace {
 
@@ -71,4 +71,4 @@ String ToLower(std::string_view text, int charset) {
     return MapCase(text, charset, LowerMap());
 }
 
-} // namespace text
+} // namespace brezzet::text

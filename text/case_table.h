@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-namespace text {
+namespace brezzet::text {
 
 // One unit and the unit it maps to; units without a mapping are not listed.
 struct CasePair {
@@ -16,4 +16,4 @@ extern const std::size_t kUpperCasePairCount;
 extern const CasePair kLowerCasePairs[];
 extern const std::size_t kLowerCasePairCount;
 
-} // namespace text
+} // namespace brezzet::text

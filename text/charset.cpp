@@ -10,7 +10,7 @@
 #include "text/ascii.h"
 #include "text/codepage_tables.h"
 
-namespace text {
+namespace brezzet::text {
 
 namespace {
 
@@ -204,4 +204,4 @@ char16_t UnitOfByte(int charset, unsigned char byte) {
     return t ? t->units[byte] : 0;
 }
 
-} // namespace text
+} // namespace brezzet::text

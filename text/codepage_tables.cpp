@@ -2,7 +2,7 @@
 // clang-format off
 #include "text/codepage_tables.h"
 
-namespace text {
+namespace brezzet::text {
 
 namespace {
 
@@ -874,4 +874,4 @@ const CodePageTable* FindCharsetTable(int charset) {
     return nullptr;
 }
 
-} // namespace text
+} // namespace brezzet::text

@@ -1,6 +1,6 @@
 #include "text/utf.h"
 
-namespace text {
+namespace brezzet::text {
 
 namespace {
 
@@ -128,4 +128,4 @@ String CutToWideLength(std::string_view utf8, std::size_t units) {
     return WideToUtf8(std::u16string_view(Utf8ToWide(utf8)).substr(0, units));
 }
 
-} // namespace text
+} // namespace brezzet::text

@@ -151,7 +151,7 @@ def generate(babel):
         "// and Windows locale identifier of each row, in search order.",
         '#include "lang/locale_table.h"',
         "",
-        "namespace lang {",
+        "namespace brezzet::lang {",
         "",
         "namespace {",
         "",
@@ -167,7 +167,7 @@ def generate(babel):
         "",
         "std::span<const LocaleTableRow> LocaleTable() { return kRows; }",
         "",
-        "} // namespace lang",
+        "} // namespace brezzet::lang",
         "",
     ]
     return "\n".join(lines)
@@ -221,7 +221,7 @@ def generate_data(babel):
         "// The locale texts of every LCID of the locale table, from CLDR: what the",
         "// POSIX side serves for a locale that the C library lacks. Rows without",
         "// CLDR data: " + ", ".join(missing) + ".",
-        '#include "platform/posix_locale_data.h"',
+        '#include "posix_locale_data.h"',
         "",
         "// Kept apart from the read-only data that every start touches: where the",
         "// linker knows the large-data section (x86-64), it lies after all other data,",
@@ -232,7 +232,7 @@ def generate_data(babel):
         "#define COLD",
         "#endif",
         "",
-        "namespace platform {",
+        "namespace brezzet::platform {",
         "",
         "namespace {",
         "",
@@ -256,7 +256,7 @@ def generate_data(babel):
         "",
         "LocaleTextData BuiltinLocaleTexts() { return {kPool, kSets, kRecords}; }",
         "",
-        "} // namespace platform",
+        "} // namespace brezzet::platform",
         "",
     ]
     return "\n".join(lines)

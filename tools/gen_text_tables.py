@@ -60,7 +60,7 @@ def identifier_of(name):
 
 
 def codepage_source():
-    out = [HEADER, '#include "text/codepage_tables.h"\n', "\n", "namespace text {\n", "\n"]
+    out = [HEADER, '#include "text/codepage_tables.h"\n', "\n", "namespace brezzet::text {\n", "\n"]
     out.append("namespace {\n\n")
     for charset, name, page, codec, windows in SETS:
         units = units_of(codec, windows)
@@ -87,7 +87,7 @@ def codepage_source():
         "    return nullptr;\n"
         "}\n\n"
     )
-    out.append("} // namespace text\n")
+    out.append("} // namespace brezzet::text\n")
     return "".join(out)
 
 
@@ -127,9 +127,9 @@ def case_source():
         [
             HEADER,
             f"// Simple case mappings of the units below U+{CASE_LIMIT:04X}, sorted by unit.\n",
-            '#include "text/case_table.h"\n',
+            '#include "case_table.h"\n',
             "\n",
-            "namespace text {\n",
+            "namespace brezzet::text {\n",
             "\n",
             f"const CasePair kUpperCasePairs[{len(upper)}] = {{\n",
             pair_rows(upper),
@@ -141,7 +141,7 @@ def case_source():
             "};\n",
             f"const std::size_t kLowerCasePairCount = {len(lower)};\n",
             "\n",
-            "} // namespace text\n",
+            "} // namespace brezzet::text\n",
         ]
     )
 

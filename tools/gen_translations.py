@@ -116,9 +116,9 @@ def generate():
         "// The built-in translation table: every text the system can show in another",
         "// language than English, keyed by its English wording, and its keys sorted",
         "// by identity for the lookup.",
-        '#include "lang/builtin_table.h"',
+        '#include "builtin_table.h"',
         "",
-        "namespace lang {",
+        "namespace brezzet::lang {",
         "",
         "namespace {",
         "",
@@ -151,7 +151,7 @@ def generate():
         "",
         "std::span<const BuiltinKey> BuiltinKeysByIdentity() { return kKeysByIdentity; }",
         "",
-        "} // namespace lang",
+        "} // namespace brezzet::lang",
         "",
     ]
     return "\n".join(lines)

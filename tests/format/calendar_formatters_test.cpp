@@ -2,16 +2,17 @@
 
 #include "format/calendar_formatters.h"
 #include "lang/calendar_names.h"
-#include "lang/language.h"
+#include "lang/lookup.h"
 #include "text/charset.h"
 
+namespace brezzet {
 namespace {
 
-using format::Value;
+using brezzet::Value;
 
 class CalendarFormatters : public ::testing::Test {
   protected:
-    void SetUp() override { lang::SelectLanguage(lang::kEnUs); }
+    void SetUp() override { brezzet::SelectLanguage(brezzet::kEnUs); }
 };
 
 struct Case {
@@ -28,11 +29,11 @@ TEST_F(CalendarFormatters, NamesAndTwelveHourClock) {
         {"%Month", 0, ""},
         {"%Month", 13, ""},
         {"%Month", -1, ""},
-        {"%Month", format::kIntNull, ""},
+        {"%Month", brezzet::kIntNull, ""},
         {"%Month", 3.9, "March"},
         {"%Month", true, "January"},
         {"%Month", big, "May"},
-        {"%Month", format::kDoubleNull, ""},
+        {"%Month", brezzet::kDoubleNull, ""},
         {"%MONTH", 2, "FEBRUARY"},
         {"%month", 2, "february"},
         {"%Mon", 9, "Sep"},
@@ -68,49 +69,51 @@ TEST_F(CalendarFormatters, NamesAndTwelveHourClock) {
         {"%10<Month|", 5, "May       |"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(format::FormatValues(c.format, c.value), c.expected) << c.format;
+        EXPECT_EQ(brezzet::FormatValues(c.format, c.value), c.expected) << c.format;
 }
 
 TEST_F(CalendarFormatters, StampStyleDirective) {
-    EXPECT_EQ(format::FormatValues("%2:Mon-%02d_%1:04d", Value(2014), Value(9), Value(23)),
+    EXPECT_EQ(brezzet::FormatValues("%2:Mon-%02d_%1:04d", Value(2014), Value(9), Value(23)),
               "Sep-23_2014");
 }
 
 TEST_F(CalendarFormatters, UseTheRequestsLanguage) {
-    const lang::LanguageCode german = lang::ParseLanguageCode("de-DE");
+    const brezzet::LanguageCode german = brezzet::ParseLanguageCode("de-DE");
     const Value march(3), may(5);
     const Value* args[] = {&march, &may};
-    EXPECT_EQ(format::FormatValues(german, "%Month %Mon", args, 2), "März Mai");
-    EXPECT_EQ(format::FormatValues(lang::ParseLanguageCode("cs-CZ"), "%Month/%1:Mon", args + 1, 1),
-              "Květen/Kvě");
-    EXPECT_EQ(format::FormatValues(lang::kEnUs, "%Month %Mon", args, 2), "March May");
+    EXPECT_EQ(brezzet::FormatValues(german, "%Month %Mon", args, 2), "März Mai");
+    EXPECT_EQ(
+        brezzet::FormatValues(brezzet::ParseLanguageCode("cs-CZ"), "%Month/%1:Mon", args + 1, 1),
+        "Květen/Kvě");
+    EXPECT_EQ(brezzet::FormatValues(brezzet::kEnUs, "%Month %Mon", args, 2), "March May");
     // Language 0 is the current language.
-    EXPECT_EQ(format::FormatValues(0, "%Month", args, 1), "March");
+    EXPECT_EQ(brezzet::FormatValues(0, "%Month", args, 1), "March");
 }
 
 TEST_F(CalendarFormatters, CasesNonAsciiNames) {
     if (text::CharsetByName("windows-1252") == 0) GTEST_SKIP() << "full case mapping missing";
-    const lang::LanguageCode german = lang::ParseLanguageCode("de-DE");
+    const brezzet::LanguageCode german = brezzet::ParseLanguageCode("de-DE");
     const Value march(3);
     const Value* args[] = {&march};
-    EXPECT_EQ(format::FormatValues(german, "%MONTH", args, 1), "MÄRZ");
-    EXPECT_EQ(format::FormatValues(german, "%month", args, 1), "märz");
+    EXPECT_EQ(brezzet::FormatValues(german, "%MONTH", args, 1), "MÄRZ");
+    EXPECT_EQ(brezzet::FormatValues(german, "%month", args, 1), "märz");
     const Value may(5);
     const Value* mayArgs[] = {&may};
-    EXPECT_EQ(format::FormatValues(lang::ParseLanguageCode("cs-CZ"), "%MONTH", mayArgs, 1),
+    EXPECT_EQ(brezzet::FormatValues(brezzet::ParseLanguageCode("cs-CZ"), "%MONTH", mayArgs, 1),
               "KVĚTEN");
 }
 
 TEST(CalendarNames, IndexRangesAndFallback) {
-    EXPECT_EQ(lang::DayName(0, lang::kEnUs), "Sunday");
-    EXPECT_EQ(lang::ShortDayName(6, lang::kEnUs), "Sa");
-    EXPECT_EQ(lang::MonthName(11, lang::kEnUs), "December");
-    EXPECT_EQ(lang::ShortMonthName(0, lang::kEnUs), "Jan");
-    EXPECT_EQ(lang::MonthName(12, lang::kEnUs), "");
-    EXPECT_EQ(lang::DayName(-2147483647 - 1, lang::kEnUs), "");
+    EXPECT_EQ(lang::DayName(0, brezzet::kEnUs), "Sunday");
+    EXPECT_EQ(lang::ShortDayName(6, brezzet::kEnUs), "Sa");
+    EXPECT_EQ(lang::MonthName(11, brezzet::kEnUs), "December");
+    EXPECT_EQ(lang::ShortMonthName(0, brezzet::kEnUs), "Jan");
+    EXPECT_EQ(lang::MonthName(12, brezzet::kEnUs), "");
+    EXPECT_EQ(lang::DayName(-2147483647 - 1, brezzet::kEnUs), "");
     // Untranslated names fall back to English.
-    EXPECT_EQ(lang::MonthName(4, lang::ParseLanguageCode("ja-JP")), "May");
-    EXPECT_EQ(lang::MonthName(4, lang::ParseLanguageCode("hu-HU")), "Május");
+    EXPECT_EQ(lang::MonthName(4, brezzet::ParseLanguageCode("ja-JP")), "May");
+    EXPECT_EQ(lang::MonthName(4, brezzet::ParseLanguageCode("hu-HU")), "Május");
 }
 
 } // namespace
+} // namespace brezzet

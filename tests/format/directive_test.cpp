@@ -7,7 +7,7 @@
 
 #include "format/directive.h"
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 struct Case {
@@ -108,4 +108,4 @@ TEST(Tokenizer, StarWithATextArgumentRaisesValueTypeError) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "format/format.h"
+#include <brezzet/format.h>
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 struct Case {
@@ -129,4 +129,4 @@ TEST(Engine, StarWithTextArgumentRaisesValueTypeError) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

@@ -6,10 +6,11 @@
 
 #include <initializer_list>
 
-#include "format/format.h"
+#include <brezzet/format.h>
+
 #include "format/text_formatters.h"
 
-namespace format {
+namespace brezzet::format {
 
 struct FormatCase {
     const char* format;
@@ -24,4 +25,4 @@ inline void ExpectFormats(std::initializer_list<FormatCase> cases) {
             << StandardValueText(c.value) << ")";
 }
 
-} // namespace format
+} // namespace brezzet::format

@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "format/format.h"
+#include <brezzet/format.h>
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 struct Case {
@@ -44,4 +44,4 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%*:*d", {Value(kIntNull)}, "<invalid pos=-2147483648>"}));
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

@@ -1,23 +1,21 @@
-#include "format/number_text.h"
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include <gtest/gtest.h>
-
-#include "tests/format/format_cases.h"
-
+#include "format/number_text.h"
 #include "format/text_formatters.h"
-#include "lang/language.h"
+#include "format_cases.h"
+#include "lang/lookup.h"
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 using Case = FormatCase;
 
 class NumberFormatterTest : public ::testing::Test {
   protected:
-    void SetUp() override { lang::SelectLanguage(lang::kEnUs); }
+    void SetUp() override { SelectLanguage(kEnUs); }
 };
 
 const double kInf = std::numeric_limits<double>::infinity();
@@ -101,7 +99,7 @@ TEST_F(NumberFormatterTest, IdsAndTypesOfTheRegistry) {
 }
 
 TEST(NumberTextTest, HugeDigitCountsAndWidthsMakeLongTexts) {
-    lang::SelectLanguage(lang::kEnUs);
+    SelectLanguage(kEnUs);
     String s = FormatValues("%99999999!n", Value(1.5));
     ASSERT_EQ(s.size(), 2u + 99999999u);
     EXPECT_EQ(s.substr(0, 4), "1.50");
@@ -117,7 +115,7 @@ TEST(NumberTextTest, HugeDigitCountsAndWidthsMakeLongTexts) {
 }
 
 TEST(NumberTextTest, DigitCountsBeyondTheIntRangeAreClamped) {
-    lang::SelectLanguage(lang::kEnUs);
+    SelectLanguage(kEnUs);
     // Held at INT_MIN: every digit lies beyond the requested places.
     EXPECT_EQ(FormatValues("%-99999999999n", Value(12345.0)), "0");
     EXPECT_EQ(FormatValues("%-99999999999ve", Value(12345.0)), "1e4");
@@ -178,7 +176,7 @@ TEST(NumberTextTest, PowerOfTen) {
 }
 
 TEST(NumberTextTest, LanguageWithoutLocaleDataKeepsTheDecimalPoint) {
-    const lang::LanguageCode xxXx = (24 << 15) | (24 << 10) | (24 << 5) | 24;
+    const LanguageCode xxXx = (24 << 15) | (24 << 10) | (24 << 5) | 24;
     EXPECT_EQ(LocalizedNumberText(xxXx, 1234567.891, 2, {}, 0), "1234567.89");
     EXPECT_EQ(LocalizedNumberText(xxXx, 1234567.891, 2, NumberStyle::DecimalComma, 0),
               "1234567,89");
@@ -188,8 +186,8 @@ TEST(NumberTextTest, NullDoubleGivesEmptyTextEverywhere) {
     EXPECT_EQ(NumberText(kDoubleNull, 6, {}, 0), "");
     EXPECT_EQ(FixedNotation(kDoubleNull, 6, {}), "");
     EXPECT_EQ(ExponentNotation(kDoubleNull, 6, {}, 0), "");
-    EXPECT_EQ(LocalizedNumberText(lang::kEnUs, kDoubleNull, 6, {}, 0), "");
+    EXPECT_EQ(LocalizedNumberText(kEnUs, kDoubleNull, 6, {}, 0), "");
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

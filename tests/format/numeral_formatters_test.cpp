@@ -1,14 +1,12 @@
-#include "format/numeral_formatters.h"
+#include <gtest/gtest.h>
 
 #include <climits>
 
-#include <gtest/gtest.h>
-
-#include "tests/format/format_cases.h"
-
+#include "format/numeral_formatters.h"
 #include "format/text_formatters.h"
+#include "format_cases.h"
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 using Case = FormatCase;
@@ -85,4 +83,4 @@ TEST(AlphabeticNumeralTest, NoMultiLetterNumeralBeginsWithA) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "format/format.h"
+#include <brezzet/format.h>
+
 #include "format/plain_decimal.h"
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 std::string Snprintf(const std::string& formatText, int v) {
@@ -71,4 +72,4 @@ TEST(PlainDecimal, EngineDirectivesMatchSnprintf) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

@@ -15,9 +15,9 @@
 #include <random>
 #include <sstream>
 
-#include "format/format.h"
+#include <brezzet/format.h>
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 enum class Kind { kInt, kInt64, kDouble };
@@ -241,4 +241,4 @@ TEST(PrintfDifferential, Shard4) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

@@ -4,10 +4,11 @@
 
 #include <vector>
 
-#include "format/format.h"
+#include <brezzet/format.h>
+
 #include "format/integer_text.h"
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 struct Case {
@@ -73,4 +74,4 @@ TEST(IntegerTexts, DecimalAndRadix) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

@@ -4,10 +4,11 @@
 
 #include <string>
 
-#include "format/format.h"
+#include <brezzet/format.h>
+
 #include "format/registry.h"
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 String First(const FormatRequest&) {
@@ -18,7 +19,7 @@ String Second(const FormatRequest&) {
 }
 
 TEST(Registry, ManyKeysSurviveGrowthWithTheFirstHandler) {
-    constexpr int kType = 97; // no value type uses it
+    constexpr ValueType kType = ValueType(97); // no value type uses it
     // Enough keys to grow the table more than once; ids of every length
     // from one letter to a long one, and the empty id.
     std::vector<std::string> ids = {""};
@@ -56,4 +57,4 @@ TEST(Registry, TheArgumentsOwnTypeComesBeforeAnyType) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

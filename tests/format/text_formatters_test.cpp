@@ -1,20 +1,18 @@
-#include "format/text_formatters.h"
-
 #include <gtest/gtest.h>
 
-#include "tests/format/format_cases.h"
-
-#include "lang/language.h"
+#include "format/text_formatters.h"
+#include "format_cases.h"
+#include "lang/lookup.h"
 #include "text/charset.h"
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 using Case = FormatCase;
 
 class TextFormatterTest : public ::testing::Test {
   protected:
-    void SetUp() override { lang::SelectLanguage(lang::kEnUs); }
+    void SetUp() override { SelectLanguage(kEnUs); }
 };
 
 const WString kEAcute = u"\u00e9";
@@ -105,13 +103,13 @@ TEST(DayOfWeekTest, ConsecutiveDaysAdvanceByOne) {
 }
 
 TEST(DefaultTextTest, TimeWithoutSeconds) {
-    lang::SelectLanguage(lang::kEnUs);
+    SelectLanguage(kEnUs);
     EXPECT_EQ(DefaultTimeText(MakeTime(2014, 9, 23, 7, 5, 9), false), "09/23/2014 07:05");
     EXPECT_EQ(DefaultTimeText(Time(), false), "");
 }
 
 TEST(TextLengthTest, SingleByteCharsetCountsBytes) {
-    lang::SelectLanguage(lang::kEnUs);
+    SelectLanguage(kEnUs);
     text::SetDefaultCharset(text::kWindows1250 + 2);
     String padded = FormatValues("%4s|", Value(String("\xc3\xa9")));
     String cut = FormatValues("%.1s|", Value(String("\xc3\xa9")));
@@ -121,4 +119,4 @@ TEST(TextLengthTest, SingleByteCharsetCountsBytes) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

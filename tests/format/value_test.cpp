@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "format/value.h"
+#include <brezzet/value.h>
 
-namespace format {
+namespace brezzet::format {
 namespace {
 
 TEST(Value, TypeNumbersAndNullRules) {
@@ -88,4 +88,4 @@ TEST(Value, FailedReadingsRaiseValueTypeError) {
 }
 
 } // namespace
-} // namespace format
+} // namespace brezzet::format

@@ -6,7 +6,7 @@
 
 #include "frame/console.h"
 
-namespace frame {
+namespace brezzet::frame {
 namespace {
 
 std::vector<String> g_writes;
@@ -120,4 +120,4 @@ TEST(ToConsoleCodePage, UnknownCodePageGivesTheInputUnconverted) {
 }
 
 } // namespace
-} // namespace frame
+} // namespace brezzet::frame

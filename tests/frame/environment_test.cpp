@@ -7,7 +7,7 @@
 #include <unistd.h>
 #endif
 
-namespace frame {
+namespace brezzet::frame {
 namespace {
 
 std::u16string Block(std::initializer_list<std::u16string_view> entries) {
@@ -78,4 +78,4 @@ TEST(EnvironmentMap, EmptyStringInThePosixEnvironmentHidesNothing) {
 #endif
 
 } // namespace
-} // namespace frame
+} // namespace brezzet::frame

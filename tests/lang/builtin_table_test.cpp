@@ -1,4 +1,6 @@
 // Structure and content checks of the built-in translation table.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstring>
 #include <set>
@@ -6,14 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "lang/translations.h"
 
+namespace brezzet {
 namespace {
 
+using brezzet::LanguageCode;
 using lang::kBuiltinTranslations;
-using lang::LanguageCode;
 using lang::TranslationEntry;
 
 constexpr int kLanguageCount = 18;
@@ -357,3 +358,4 @@ TEST(BuiltinTableContent, CalendarNamesOfOneGroupDifferWithinALanguage) {
 }
 
 } // namespace
+} // namespace brezzet

@@ -6,17 +6,18 @@
 
 #include <cstring>
 
-#include "lang/language.h"
+#include "lang/lookup.h"
 
+namespace brezzet {
 namespace {
 
-using lang::LanguageCode;
+using brezzet::LanguageCode;
 
 class FlushProbe {
   public:
     // Caches the DE-DE text of "date\vMay" under the buffer's address.
     explicit FlushProbe(LanguageCode german) : german_(german) {
-        lang::SelectLanguage(german_);
+        brezzet::SelectLanguage(german_);
         std::strcpy(key_, "date\vMay");
         cached_ = lang::CurrentLanguageText(key_);
     }
@@ -24,8 +25,8 @@ class FlushProbe {
     // Selects the language, goes back to DE-DE and tells whether the DE-DE
     // cache lost the probe entry on the way.
     bool FlushedBy(LanguageCode language) {
-        lang::SelectLanguage(language);
-        lang::SelectLanguage(german_);
+        brezzet::SelectLanguage(language);
+        brezzet::SelectLanguage(german_);
         std::strcpy(key_, std::strcmp(cached_, "Mai") == 0 ? "date\vMarch" : "date\vMay");
         const char* now = lang::CurrentLanguageText(key_);
         bool flushed = std::strcmp(now, cached_) != 0;
@@ -40,18 +41,19 @@ class FlushProbe {
 };
 
 TEST(CacheFlush, ThirdFourthSixthAndTenthLanguageFlush) {
-    FlushProbe probe(lang::ParseLanguageCode("de-DE UTF-8")); // 1st language
+    FlushProbe probe(brezzet::ParseLanguageCode("de-DE UTF-8")); // 1st language
     const char* others[] = {"cs-CZ", "es-ES", "fi-FI", "fr-FR", "hu-HU",
                             "it-IT", "nl-NL", "pl-PL", "ro-RO", "en-GB"};
     const bool expected[] = {false, true, true, false, true, false, false, false, true, false};
     for (std::size_t i = 0; i < std::size(others); ++i) {
-        LanguageCode language = lang::ParseLanguageCode(others[i]);
+        LanguageCode language = brezzet::ParseLanguageCode(others[i]);
         EXPECT_EQ(probe.FlushedBy(language), expected[i]) << "language number " << i + 2;
     }
     // Known languages never flush.
-    EXPECT_FALSE(probe.FlushedBy(lang::ParseLanguageCode("cs-CZ")));
-    EXPECT_FALSE(probe.FlushedBy(lang::ParseLanguageCode("de-DE UTF-8")));
-    lang::SelectLanguage(lang::kEnUs);
+    EXPECT_FALSE(probe.FlushedBy(brezzet::ParseLanguageCode("cs-CZ")));
+    EXPECT_FALSE(probe.FlushedBy(brezzet::ParseLanguageCode("de-DE UTF-8")));
+    brezzet::SelectLanguage(brezzet::kEnUs);
 }
 
 } // namespace
+} // namespace brezzet

@@ -12,9 +12,10 @@
 #include "lang/translation_files.h"
 #include "text/charset.h"
 
+namespace brezzet {
 namespace {
 
-using lang::LanguageCode;
+using brezzet::LanguageCode;
 
 // 64-bit FNV-1a: enough to tell two exports apart, nothing adversarial here.
 std::uint64_t Digest(std::string_view bytes) {
@@ -29,13 +30,13 @@ std::uint64_t Digest(std::string_view bytes) {
 String AllSections(int charset, const char* comment) {
     std::vector<LanguageCode> languages = lang::KnownLanguages();
     for (const char* lacking : {"EN-GB", "DE-AT", "JA-JP"})
-        languages.push_back(lang::ParseLanguageCode(lacking));
-    LanguageCode commentLanguage = comment ? lang::ParseLanguageCode(comment) : 0;
+        languages.push_back(brezzet::ParseLanguageCode(lacking));
+    LanguageCode commentLanguage = comment ? brezzet::ParseLanguageCode(comment) : 0;
     String out;
     for (LanguageCode language : languages)
-        lang::WriteLanguageFile(out, lang::SetLanguageCharset(language, charset),
-                                commentLanguage ? lang::SetLanguageCharset(commentLanguage, charset)
-                                                : 0);
+        lang::WriteLanguageFile(
+            out, brezzet::SetLanguageCharset(language, charset),
+            commentLanguage ? brezzet::SetLanguageCharset(commentLanguage, charset) : 0);
     return out;
 }
 
@@ -81,3 +82,4 @@ TEST(ExportBytes, EveryLanguageInEveryCharacterSet) {
 }
 
 } // namespace
+} // namespace brezzet

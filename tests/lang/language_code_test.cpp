@@ -1,33 +1,34 @@
 #include <gtest/gtest.h>
 
-#include "lang/language.h"
+#include "lang/lookup.h"
 #include "text/charset.h"
 
+namespace brezzet {
 namespace {
 
-constexpr lang::LanguageCode kUtf8Field = 255 << 20;
+constexpr brezzet::LanguageCode kUtf8Field = 255 << 20;
 
 struct ParseCase {
     const char* text;
-    lang::LanguageCode expected;
+    brezzet::LanguageCode expected;
 };
 
 TEST(ParseLanguageCode, AcceptsSeparatorsCaseAndCharsetName) {
     const ParseCase cases[] = {
-        {"en-US", lang::kEnUs},
-        {"enUS", lang::kEnUs},
-        {"EN_us", lang::kEnUs},
-        {"en US", lang::kEnUs},
-        {"en-USA", lang::kEnUs}, // further characters ignored
-        {"en-US.x", lang::kEnUs},
-        {"en-US UTF-8", lang::kEnUs + kUtf8Field},
-        {"en-US utf8", lang::kEnUs + kUtf8Field},
-        {"enUS  utf-8", lang::kEnUs + kUtf8Field}, // name compared on letters and digits
+        {"en-US", brezzet::kEnUs},
+        {"enUS", brezzet::kEnUs},
+        {"EN_us", brezzet::kEnUs},
+        {"en US", brezzet::kEnUs},
+        {"en-USA", brezzet::kEnUs}, // further characters ignored
+        {"en-US.x", brezzet::kEnUs},
+        {"en-US UTF-8", brezzet::kEnUs + kUtf8Field},
+        {"en-US utf8", brezzet::kEnUs + kUtf8Field},
+        {"enUS  utf-8", brezzet::kEnUs + kUtf8Field}, // name compared on letters and digits
         {"de-AT", 4 << 15 | 5 << 10 | 1 << 5 | 20},
         {"zz-ZZ", 26 << 15 | 26 << 10 | 26 << 5 | 26},
     };
     for (const ParseCase& c : cases)
-        EXPECT_EQ(lang::ParseLanguageCode(c.text), c.expected) << c.text;
+        EXPECT_EQ(brezzet::ParseLanguageCode(c.text), c.expected) << c.text;
 }
 
 TEST(ParseLanguageCode, RejectsMalformedTextAndUnknownCharset) {
@@ -35,13 +36,13 @@ TEST(ParseLanguageCode, RejectsMalformedTextAndUnknownCharset) {
                            "e1-US",  "1n-US", "en-1S",       "en--US", "en-US nosuchset",
                            "en-US ", "enU",   "\xC3\xA9n-US"};
     for (const char* text : cases)
-        EXPECT_EQ(lang::ParseLanguageCode(text), 0) << text;
+        EXPECT_EQ(brezzet::ParseLanguageCode(text), 0) << text;
 }
 
 TEST(LanguageCodeText, PrintsFieldsThatAreSet) {
     const ParseCase cases[] = {
-        {"EN-US", lang::kEnUs},
-        {"EN-US UTF-8", lang::kEnUs + kUtf8Field},
+        {"EN-US", brezzet::kEnUs},
+        {"EN-US UTF-8", brezzet::kEnUs + kUtf8Field},
         {"EN", 5 << 15 | 14 << 10},
         {"E", 5 << 15},
         {"", 14 << 10}, // second letter only prints after the first
@@ -50,22 +51,25 @@ TEST(LanguageCodeText, PrintsFieldsThatAreSet) {
         {"", 0},
     };
     for (const ParseCase& c : cases)
-        EXPECT_EQ(lang::LanguageCodeText(c.expected), c.text) << c.expected;
+        EXPECT_EQ(brezzet::LanguageCodeText(c.expected), c.text) << c.expected;
 }
 
 TEST(LanguageCodeText, NamesEightBitCharsets) {
     if (text::CharsetByName("windows-1252") == 0) GTEST_SKIP() << "8-bit character sets missing";
-    lang::LanguageCode code = lang::ParseLanguageCode("de-DE windows-1252");
-    EXPECT_EQ(lang::LanguageCharset(code), text::kWindows1250 + 2);
-    EXPECT_EQ(lang::LanguageCodeText(code), "DE-DE windows-1252");
+    brezzet::LanguageCode code = brezzet::ParseLanguageCode("de-DE windows-1252");
+    EXPECT_EQ(brezzet::LanguageCharset(code), text::kWindows1250 + 2);
+    EXPECT_EQ(brezzet::LanguageCodeText(code), "DE-DE windows-1252");
 }
 
 TEST(LanguageCharset, FieldOrUtf8) {
-    EXPECT_EQ(lang::LanguageCharset(lang::kEnUs), text::kUtf8);
-    EXPECT_EQ(lang::LanguageCharset(lang::kEnUs | 22 << 20), 22);
-    EXPECT_EQ(lang::SetLanguageCharset(lang::kEnUs | 22 << 20, 255), lang::kEnUs + kUtf8Field);
-    EXPECT_EQ(lang::SetLanguageCharset(lang::kEnUs, 0x1FF), lang::kEnUs + kUtf8Field);
-    EXPECT_EQ(lang::SetLanguageCharset(int(0xF0000000u) | lang::kEnUs, 1), lang::kEnUs | 1 << 20);
+    EXPECT_EQ(brezzet::LanguageCharset(brezzet::kEnUs), text::kUtf8);
+    EXPECT_EQ(brezzet::LanguageCharset(brezzet::kEnUs | 22 << 20), 22);
+    EXPECT_EQ(brezzet::SetLanguageCharset(brezzet::kEnUs | 22 << 20, 255),
+              brezzet::kEnUs + kUtf8Field);
+    EXPECT_EQ(brezzet::SetLanguageCharset(brezzet::kEnUs, 0x1FF), brezzet::kEnUs + kUtf8Field);
+    EXPECT_EQ(brezzet::SetLanguageCharset(int(0xF0000000u) | brezzet::kEnUs, 1),
+              brezzet::kEnUs | 1 << 20);
 }
 
 } // namespace
+} // namespace brezzet

@@ -16,6 +16,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:__argz_add_sep\n";
 }
 
+namespace brezzet {
 namespace {
 
 class NoInstalledLocales : public ::testing::Test {
@@ -66,14 +67,15 @@ TEST_F(NoInstalledLocales, EveryRowWithCldrDataHasAllItems) {
 }
 
 TEST_F(NoInstalledLocales, ProfilesTakeTheBuiltInTexts) {
-    const lang::LanguageProfile& de = lang::LanguageProfileOf(lang::LanguageCodeOf("DE-DE"));
+    const lang::LanguageProfile& de = lang::LanguageProfileOf(brezzet::LanguageCodeOf("DE-DE"));
     EXPECT_EQ(de.decimalPoint, ",");
     EXPECT_EQ(de.thousandsSeparator, ".");
     EXPECT_EQ(de.monthNames[2], "März");
     EXPECT_EQ(de.dayNames[0], "Montag");
-    const lang::LanguageProfile& ar = lang::LanguageProfileOf(lang::LanguageCodeOf("AR-SA"));
+    const lang::LanguageProfile& ar = lang::LanguageProfileOf(brezzet::LanguageCodeOf("AR-SA"));
     EXPECT_EQ(ar.englishName, "Arabic");
     EXPECT_EQ(ar.monthNames[0], "يناير");
 }
 
 } // namespace
+} // namespace brezzet

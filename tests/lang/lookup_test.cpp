@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "tests/lang/parsed_code.h"
-
 #include <cstring>
 
-#include "lang/language.h"
+#include "lang/lookup.h"
 #include "lang/translations.h"
+#include "parsed_code.h"
 #include "text/charset.h"
 
+namespace brezzet {
 namespace {
 
-using lang::LanguageCode;
+using brezzet::LanguageCode;
 
 // Must run before anything selects a language (each test of this file also
 // runs in a process of its own under CTest).
 TEST(LookupBeforeSelect, GivesEnglishAndEnUsDateSettings) {
-    ASSERT_EQ(lang::CurrentLanguage(), 0);
+    ASSERT_EQ(brezzet::CurrentLanguage(), 0);
     EXPECT_EQ(lang::LookupText(0, "date\vMay"), "May");
     EXPECT_EQ(lang::LookupText(0, "sdate\vMay"), "May");
     EXPECT_STREQ(lang::CurrentLanguageText("date\vMay"), "May");
@@ -27,8 +27,8 @@ TEST(LookupBeforeSelect, GivesEnglishAndEnUsDateSettings) {
 
 class LookupTest : public ::testing::Test {
   protected:
-    void SetUp() override { lang::SelectLanguage(lang::kEnUs); }
-    void TearDown() override { lang::SelectLanguage(lang::kEnUs); }
+    void SetUp() override { brezzet::SelectLanguage(brezzet::kEnUs); }
+    void TearDown() override { brezzet::SelectLanguage(brezzet::kEnUs); }
 };
 
 struct LookupCase {
@@ -72,7 +72,7 @@ TEST_F(LookupTest, FindsTranslationsWithFallbacks) {
 
 TEST_F(LookupTest, LanguageZeroIsTheCurrentLanguage) {
     EXPECT_EQ(lang::LookupText(0, "date\vMay"), "May");
-    lang::SelectLanguage(Code("de-DE UTF-8"));
+    brezzet::SelectLanguage(Code("de-DE UTF-8"));
     EXPECT_EQ(lang::LookupText(0, "date\vMay"), "Mai");
     EXPECT_STREQ(lang::CurrentLanguageText("date\vMarch"), "März");
 }
@@ -87,23 +87,23 @@ TEST_F(LookupTest, ConvertsIntoTheLanguagesCharset) {
     // Untranslated keys stay as they are.
     EXPECT_EQ(lang::LookupText(de1252, "date\vFoo"), "Foo");
 
-    lang::SelectLanguage(de1252);
+    brezzet::SelectLanguage(de1252);
     const char* first = lang::CurrentLanguageText("date\vMarch");
     EXPECT_STREQ(first, "M\xE4rz");
     EXPECT_EQ(lang::CurrentLanguageText("date\vMarch"), first);
 }
 
 TEST_F(LookupTest, SelectLanguageSetsCharsetAndDateSettings) {
-    EXPECT_EQ(lang::CurrentLanguage(), lang::kEnUs);
+    EXPECT_EQ(brezzet::CurrentLanguage(), brezzet::kEnUs);
     EXPECT_EQ(text::DefaultCharset(), text::kUtf8);
 
-    LanguageCode de1252 = lang::SetLanguageCharset(Code("de-DE"), text::kWindows1250 + 2);
-    lang::SelectLanguage(de1252);
-    EXPECT_EQ(lang::CurrentLanguage(), de1252);
+    LanguageCode de1252 = brezzet::SetLanguageCharset(Code("de-DE"), text::kWindows1250 + 2);
+    brezzet::SelectLanguage(de1252);
+    EXPECT_EQ(brezzet::CurrentLanguage(), de1252);
     EXPECT_EQ(text::DefaultCharset(), text::kWindows1250 + 2);
     EXPECT_STREQ(lang::DateFormatText(), "%3:02d.%2:02d.%1:4d");
 
-    lang::SelectLanguage(lang::kEnUs);
+    brezzet::SelectLanguage(brezzet::kEnUs);
     EXPECT_EQ(text::DefaultCharset(), text::kUtf8);
     EXPECT_STREQ(lang::DateFormatText(), "%2:02d/%3:02d/%1:4d");
     EXPECT_STREQ(lang::DateScanOrder(), "mdy");
@@ -137,7 +137,7 @@ TEST_F(LookupTest, DateSettingsFollowTheLanguage) {
         {"en-US", "%2:02d/%3:02d/%1:4d", "mdy", "A/\a .-"},
     };
     for (const DateSettingsCase& c : cases) {
-        lang::SelectLanguage(Code(c.language));
+        brezzet::SelectLanguage(Code(c.language));
         EXPECT_STREQ(lang::DateFormatText(), c.format) << c.language;
         EXPECT_STREQ(lang::DateScanOrder(), c.scan) << c.language;
         EXPECT_STREQ(lang::DateFilterText(), c.filter) << c.language;
@@ -149,7 +149,7 @@ TEST_F(LookupTest, CurrentLanguageTextKeepsItsPointer) {
     EXPECT_STREQ(may, "May");
     EXPECT_EQ(lang::CurrentLanguageText("date\vMay"), may);
     // Switching among known languages flushes nothing.
-    lang::SelectLanguage(lang::kEnUs);
+    brezzet::SelectLanguage(brezzet::kEnUs);
     EXPECT_EQ(lang::CurrentLanguageText("date\vMay"), may);
     const char* unknown = lang::CurrentLanguageText("date\vFoo");
     EXPECT_STREQ(unknown, "Foo");
@@ -200,18 +200,18 @@ TEST(KnownLanguages, BuiltinTableOrder) {
                               "SR-SP UTF-8", "TR-TR UTF-8", "ZH-TW UTF-8"};
     std::vector<LanguageCode> known = lang::KnownLanguages();
     ASSERT_EQ(known.size(), std::size(expected));
-    EXPECT_EQ(known[0], lang::kEnUs);
+    EXPECT_EQ(known[0], brezzet::kEnUs);
     for (std::size_t i = 0; i < known.size(); ++i)
-        EXPECT_EQ(lang::LanguageCodeText(known[i]), expected[i]) << i;
+        EXPECT_EQ(brezzet::LanguageCodeText(known[i]), expected[i]) << i;
 }
 
 // Registers a second module, so it runs after the KnownLanguages test.
 TEST(RegisterTranslations, LaterModulesFillWhatEarlierOnesLack) {
-    const LanguageCode qq = lang::ParseLanguageCode("qq-QQ");
+    const LanguageCode qq = brezzet::ParseLanguageCode("qq-QQ");
     static const lang::TranslationEntry table[] = {
         {lang::kKeyMarker, "date\vMay"},
         {qq, "Qmay"},
-        {lang::ParseLanguageCode("de-DE UTF-8"), "Nicht gefunden"},
+        {brezzet::ParseLanguageCode("de-DE UTF-8"), "Nicht gefunden"},
         {lang::kKeyMarker, "test\vWidget"},
         {qq, ""}, // dropped
         {qq, nullptr},
@@ -222,13 +222,14 @@ TEST(RegisterTranslations, LaterModulesFillWhatEarlierOnesLack) {
     lang::RegisterTranslations(table, "extra");
 
     EXPECT_EQ(lang::LookupText(qq, "date\vMay"), "Qmay");
-    EXPECT_EQ(lang::LookupText(lang::kEnUs, "date\vMay"), "May");
-    EXPECT_EQ(lang::LookupText(lang::ParseLanguageCode("de-DE"), "date\vMay"), "Mai");
+    EXPECT_EQ(lang::LookupText(brezzet::kEnUs, "date\vMay"), "May");
+    EXPECT_EQ(lang::LookupText(brezzet::ParseLanguageCode("de-DE"), "date\vMay"), "Mai");
     EXPECT_EQ(lang::LookupText(qq, "test\vWidget"), "Widget");
-    EXPECT_EQ(lang::LookupText(lang::kEnUs, "test\vDoubled\v\vkey"), "Doubled\vkey");
+    EXPECT_EQ(lang::LookupText(brezzet::kEnUs, "test\vDoubled\v\vkey"), "Doubled\vkey");
     EXPECT_EQ(lang::LookupText(qq, "test\vDoubled\v\vkey"), "Qdoubled");
     std::vector<LanguageCode> known = lang::KnownLanguages();
     EXPECT_EQ(known.back(), qq);
 }
 
 } // namespace
+} // namespace brezzet

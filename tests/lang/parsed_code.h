@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "lang/language.h"
+#include "lang/lookup.h"
 
-inline lang::LanguageCode Code(const char* text) {
-    lang::LanguageCode code = lang::ParseLanguageCode(text);
+inline brezzet::LanguageCode Code(const char* text) {
+    brezzet::LanguageCode code = brezzet::ParseLanguageCode(text);
     EXPECT_NE(code, 0) << text;
     return code;
 }

@@ -10,9 +10,10 @@
 #include "lang/profile.h"
 #include "platform/platform.h"
 
+namespace brezzet {
 namespace {
 
-using lang::LanguageCode;
+using brezzet::LanguageCode;
 
 // The code of a text such as "DE-DE".
 constexpr LanguageCode Code(const char* t) {
@@ -40,8 +41,8 @@ bool Installed(const char* name) {
 #endif
 
 TEST(LanguageProfile, EnUsRecord) {
-    const lang::LanguageProfile& p = lang::LanguageProfileOf(lang::kEnUs);
-    EXPECT_EQ(p.language, lang::kEnUs);
+    const lang::LanguageProfile& p = lang::LanguageProfileOf(brezzet::kEnUs);
+    EXPECT_EQ(p.language, brezzet::kEnUs);
     EXPECT_EQ(p.englishName, "English");
     EXPECT_EQ(p.nativeName, "English");
     EXPECT_EQ(p.thousandsSeparator, ",");
@@ -63,26 +64,26 @@ TEST(LanguageProfile, EnUsRecord) {
 }
 
 TEST(LanguageProfile, CharsetFieldIsDropped) {
-    const lang::LanguageProfile* plain = &lang::LanguageProfileOf(lang::kEnUs);
+    const lang::LanguageProfile* plain = &lang::LanguageProfileOf(brezzet::kEnUs);
     for (int charset : {kUtf8, kWindows1252, 1}) {
         const lang::LanguageProfile& p =
-            lang::LanguageProfileOf(lang::SetLanguageCharset(lang::kEnUs, charset));
+            lang::LanguageProfileOf(brezzet::SetLanguageCharset(brezzet::kEnUs, charset));
         EXPECT_EQ(&p, plain) << charset;
-        EXPECT_EQ(p.language, lang::kEnUs) << charset;
+        EXPECT_EQ(p.language, brezzet::kEnUs) << charset;
     }
     // A character set in the request does not reach the native name either.
     const lang::LanguageProfile& de =
-        lang::LanguageProfileOf(lang::SetLanguageCharset(Code("DE-DE"), kWindows1252));
+        lang::LanguageProfileOf(brezzet::SetLanguageCharset(Code("DE-DE"), kWindows1252));
     EXPECT_EQ(de.nativeName, "Deutsch");
     const lang::LanguageProfile& cs =
-        lang::LanguageProfileOf(lang::SetLanguageCharset(Code("CS-CZ"), kIso8859_2));
+        lang::LanguageProfileOf(brezzet::SetLanguageCharset(Code("CS-CZ"), kIso8859_2));
     EXPECT_EQ(cs.nativeName, "čeština");
     EXPECT_EQ(&cs, &lang::LanguageProfileOf(Code("CS-CZ")));
 }
 
 TEST(LanguageProfile, ZeroIsTheCurrentLanguage) {
-    lang::SelectLanguage(lang::kEnUs);
-    EXPECT_EQ(&lang::LanguageProfileOf(0), &lang::LanguageProfileOf(lang::kEnUs));
+    brezzet::SelectLanguage(brezzet::kEnUs);
+    EXPECT_EQ(&lang::LanguageProfileOf(0), &lang::LanguageProfileOf(brezzet::kEnUs));
     EXPECT_EQ(lang::LocaleIdOf(0).lcid, 0x0409u);
 }
 
@@ -145,7 +146,7 @@ const RowCase kRows[] = {
 TEST(LocaleTable, FirstRowOfACodeWins) {
     for (const RowCase& c : kRows) {
         LanguageCode code = Code(c.code);
-        for (LanguageCode request : {code, lang::SetLanguageCharset(code, kWindows1252)}) {
+        for (LanguageCode request : {code, brezzet::SetLanguageCharset(code, kWindows1252)}) {
             lang::LocaleRow row = lang::LocaleIdOf(request);
             EXPECT_EQ(row.lcid, c.lcid) << c.code;
             EXPECT_EQ(row.englishName, c.englishName) << c.code;
@@ -271,3 +272,4 @@ TEST(LocaleText, InstalledRussianLocaleGivesStandAloneMonths) {
 }
 
 } // namespace
+} // namespace brezzet

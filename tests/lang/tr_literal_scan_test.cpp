@@ -8,6 +8,7 @@
 
 #include "lang/translation_files.h"
 
+namespace brezzet {
 namespace {
 
 // Reads one entry for "date\vMay" in a language of its own and returns what
@@ -19,7 +20,7 @@ std::string ReadBack(const std::string& literalBody, const char* language) {
     file += literalBody;
     file += "\";\n";
     if (!lang::LoadLanguageText(file)) return "<failed>";
-    return lang::LookupText(lang::ParseLanguageCode(language), "date\vMay");
+    return lang::LookupText(brezzet::ParseLanguageCode(language), "date\vMay");
 }
 
 TEST(TrLiteralScan, StopBytesAtEveryPositionOfARun) {
@@ -55,3 +56,4 @@ TEST(TrLiteralScan, RawControlByteAtEveryPositionStopsTheFile) {
 }
 
 } // namespace
+} // namespace brezzet

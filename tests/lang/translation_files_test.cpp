@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "tests/lang/parsed_code.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <random>
+
+#include "parsed_code.h"
 #ifndef _WIN32
 #include <sys/resource.h>
 #endif
@@ -14,9 +14,10 @@
 #include "platform/platform.h"
 #include "text/charset.h"
 
+namespace brezzet {
 namespace {
 
-using lang::LanguageCode;
+using brezzet::LanguageCode;
 
 std::size_t Count(const String& text, std::string_view part) {
     std::size_t n = 0;
@@ -174,14 +175,14 @@ TEST(LoadLanguageText, Grammar) {
 
 TEST(LoadLanguageText, FileForEnUsLeavesEnUsLookups) {
     EXPECT_TRUE(lang::LoadLanguageText("LANGUAGE \"EN-US\"; \"date\\vMay\", \"Mayday\";"));
-    EXPECT_EQ(lang::LookupText(lang::kEnUs, "date\vMay"), "May");
+    EXPECT_EQ(lang::LookupText(brezzet::kEnUs, "date\vMay"), "May");
 }
 
 TEST(LoadLanguageText, FileReplacesBuiltinTranslation) {
     LanguageCode german = Code("de-DE");
     EXPECT_TRUE(lang::LoadLanguageText("LANGUAGE \"de-DE\"; \"date\\vMay\", \"Wonnemond\";"));
     EXPECT_EQ(lang::LookupText(german, "date\vMay"), "Wonnemond");
-    EXPECT_EQ(lang::LookupText(lang::kEnUs, "date\vMay"), "May");
+    EXPECT_EQ(lang::LookupText(brezzet::kEnUs, "date\vMay"), "May");
     // Put the built-in text back for the tests after this one.
     EXPECT_TRUE(lang::LoadLanguageText("LANGUAGE \"de-DE\"; \"date\\vMay\", \"Mai\";"));
     EXPECT_EQ(lang::LookupText(german, "date\vMay"), "Mai");
@@ -252,11 +253,11 @@ TEST_F(TempFolder, LoadLanguageFileAndFolder) {
 // The folder is searched at once, the files are read on the first lookup
 // that a file can change: an English one never is.
 TEST_F(TempFolder, FilesFoundAtTheSearchAreReadOnTheFirstOtherLookup) {
-    lang::SelectLanguage(lang::kEnUs); // as the start-up does, before the search
+    brezzet::SelectLanguage(brezzet::kEnUs); // as the start-up does, before the search
     Write("one.tr", "LANGUAGE \"rd-RD\"; \"date\\vMay\", \"Searched\";");
     lang::LoadLanguageFiles(folder_.string() + "/");
     Write("two.tr", "LANGUAGE \"re-RE\"; \"date\\vMay\", \"Too late\";");
-    EXPECT_EQ(lang::LookupText(lang::kEnUs, "date\vMay"), "May");
+    EXPECT_EQ(lang::LookupText(brezzet::kEnUs, "date\vMay"), "May");
     EXPECT_EQ(lang::CurrentLanguageText("sdate\vMay"), std::string_view("May"));
     Write("one.tr", "LANGUAGE \"rd-RD\"; \"date\\vMay\", \"Read later\";");
     EXPECT_EQ(lang::LookupText(Code("rd-RD"), "date\vMay"), "Read later");
@@ -325,7 +326,7 @@ TEST(QuoteCText, LongTextReadsBackEqual) {
 TEST(WriteLanguageFile, ExactBytesOfTheFirstEntries) {
     // EN-GB has no translations, so its comments are the English texts.
     String out;
-    lang::WriteLanguageFile(out, lang::kEnUs, Code("en-GB"));
+    lang::WriteLanguageFile(out, brezzet::kEnUs, Code("en-GB"));
     const String head = "LANGUAGE \"EN-US\";\r\n"
                         "// \r\n"
                         "// \"Empty drive\"\r\n"
@@ -347,7 +348,7 @@ TEST(WriteLanguageFile, ExactBytesOfTheFirstEntries) {
 
 TEST(WriteLanguageFile, CommentsInAnotherLanguage) {
     String out;
-    lang::WriteLanguageFile(out, lang::kEnUs, Code("de-DE"));
+    lang::WriteLanguageFile(out, brezzet::kEnUs, Code("de-DE"));
     EXPECT_NE(out.find("\r\n\r\n// \"Mai\"\r\n\"date\\vMay\",\r\n\t\"May\";\r\n\r\n"),
               String::npos);
     EXPECT_NE(out.find("\r\n\r\n// \"März\"\r\n\"date\\vMarch\",\r\n\t\"March\";\r\n\r\n"),
@@ -454,7 +455,8 @@ TEST_F(ExportTest, AllLanguages) {
         EXPECT_EQ(out.rfind("LANGUAGE \"EN-US UTF-8\";\r\n", 0), 0u);
         std::size_t at = 0;
         for (LanguageCode language : known) {
-            String head = "LANGUAGE \"" + lang::LanguageCodeText(language | 255 << 20) + "\";\r\n";
+            String head =
+                "LANGUAGE \"" + brezzet::LanguageCodeText(language | 255 << 20) + "\";\r\n";
             at = out.find(head, at);
             EXPECT_NE(at, String::npos) << head;
         }
@@ -530,3 +532,4 @@ TEST_F(AtomicExportTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
 #endif
 
 } // namespace
+} // namespace brezzet

@@ -4,7 +4,7 @@
 
 #include "stamp/civil_time.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 namespace {
 
 // Every day of the years 1 to 9999 maps to a day count and back, and the
@@ -105,4 +105,4 @@ INSTANTIATE_TEST_SUITE_P(
         WeekCase{1, 1, 1, {1, 1, 1, 1, 1}}, WeekCase{9999, 12, 31, {9999, 52, 5, 5, 365}}));
 
 } // namespace
-} // namespace stamp
+} // namespace brezzet::stamp

@@ -3,7 +3,7 @@
 
 #include "stamp/stamp_command.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 namespace {
 
 struct Case {
@@ -82,4 +82,4 @@ TEST(FindOptionByPrefix, EmptyKeyMatchesTheFirstEntry) {
 }
 
 } // namespace
-} // namespace stamp
+} // namespace brezzet::stamp

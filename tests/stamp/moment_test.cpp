@@ -7,7 +7,7 @@
 
 #include "stamp/moment.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 namespace {
 
 // A zone as a table: the offset before the first change, and each change's
@@ -127,4 +127,4 @@ TEST(MomentAt, InUtcIsCalendarArithmetic) {
 }
 
 } // namespace
-} // namespace stamp
+} // namespace brezzet::stamp

@@ -4,7 +4,7 @@
 
 #include "stamp/moment_text.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 namespace {
 
 MomentText Civil(CivilTime civil, int nanosecond = 0) {
@@ -137,4 +137,4 @@ INSTANTIATE_TEST_SUITE_P(
         "@-99999999999999999999999"));
 
 } // namespace
-} // namespace stamp
+} // namespace brezzet::stamp

@@ -6,11 +6,11 @@
 #include "stamp/pieces.h"
 #include "stamp/settings.h"
 
-namespace stamp {
+namespace brezzet::stamp {
 namespace {
 
-const lang::LanguageCode kEnUs = lang::kEnUs;
-const lang::LanguageCode kDeDe = lang::ParseLanguageCode("de-DE");
+const LanguageCode kEnUs = kEnUs;
+const LanguageCode kDeDe = ParseLanguageCode("de-DE");
 
 StampMoment Local(CivilTime civil, int offset, const char* zone, int nanosecond = 0,
                   std::int64_t epochSeconds = 0) {
@@ -36,7 +36,7 @@ struct PieceCase {
     Piece piece;
     const char* format;
     StampMoment moment;
-    lang::LanguageCode language;
+    LanguageCode language;
     const char* expected;
 };
 
@@ -106,7 +106,7 @@ class StampLanguage : public testing::TestWithParam<LanguageCase> {};
 
 TEST_P(StampLanguage, IsOneOfTheTablesOrTheLocaleTable) {
     const LanguageCase& c = GetParam();
-    EXPECT_EQ(IsStampLanguage(lang::ParseLanguageCode(c.code)), c.accepted) << c.code;
+    EXPECT_EQ(IsStampLanguage(ParseLanguageCode(c.code)), c.accepted) << c.code;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StampLanguage,
@@ -120,4 +120,4 @@ INSTANTIATE_TEST_SUITE_P(Cases, StampLanguage,
                                          LanguageCase{"", false}));
 
 } // namespace
-} // namespace stamp
+} // namespace brezzet::stamp

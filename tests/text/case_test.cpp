@@ -5,6 +5,7 @@
 #include "text/case.h"
 #include "text/charset.h"
 
+namespace brezzet {
 namespace {
 
 using namespace text;
@@ -136,3 +137,4 @@ TEST(CaseText, EightBitSets) {
 }
 
 } // namespace
+} // namespace brezzet

@@ -6,6 +6,7 @@
 #include "text/charset.h"
 #include "text/codepage_tables.h"
 
+namespace brezzet {
 namespace {
 
 using namespace text;
@@ -200,3 +201,4 @@ TEST(CharsetConversion, Utf8AndUnknownSetsLeaveTextUnchanged) {
 }
 
 } // namespace
+} // namespace brezzet

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 
+namespace brezzet {
 namespace {
 
 std::string Convert(unsigned codePage, std::u16string_view text, int room = 64) {
@@ -48,3 +49,4 @@ TEST(WideToCodePage, FailsForUnknownPagesAndShortRoom) {
 }
 
 } // namespace
+} // namespace brezzet

@@ -4,6 +4,7 @@
 
 #include "text/utf.h"
 
+namespace brezzet {
 namespace {
 
 struct DecodeCase {
@@ -64,3 +65,4 @@ TEST(WideToUtf8, PrivateUseBytesAndPairs) {
 }
 
 } // namespace
+} // namespace brezzet

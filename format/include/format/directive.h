@@ -1,0 +1,136 @@
+// The tokenizer of format texts: it splits a format text into runs of plain
+// text and directives, and reads each directive once into a Directive. It
+// moves the current argument index as the markers say ("N$", "N:", "*") and
+// reads the argument of a "*", but it writes no output, looks up no handler
+// and pads nothing: that is the engine's part.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include <brezzet/value.h>
+
+#include "text/ascii.h"
+
+namespace brezzet::format {
+
+enum class Padding : std::uint8_t { kNone, kLeft, kRight, kCentre };
+
+// One directive, as read from "%" to the end of its id.
+struct Directive {
+    int argument = 0;            // index of the argument it formats; may be out of range
+    std::string_view formatText; // what reaches the handler
+    std::string_view id;         // the longest run of letters; the handler may take less
+    std::string_view nullText;   // stands for a Null argument when hasNullText
+    bool hasNullText = false;
+    Padding padding = Padding::kNone;
+    int width = 0;
+};
+
+// A text gathered from pieces: a view while it is one piece of the format
+// text (the usual "02"), copied into its own buffer when a second piece
+// joins or a piece is made up (the digits of a "*").
+class PieceText {
+  public:
+    void Append(std::string_view piece);
+    void AppendCopy(std::string_view piece);
+    void Clear();
+    std::string_view View() const { return owned_ ? std::string_view(buffer_) : view_; }
+
+  private:
+    std::string_view view_;
+    String buffer_;
+    bool owned_ = false;
+};
+
+class FormatTokenizer {
+  public:
+    enum class Chunk { kEnd, kText, kDirective };
+
+    // The format text stays the caller's and must outlive the tokenizer.
+    FormatTokenizer(const char* format, const Value* const* args, int count)
+        : s_(format), args_(args), count_(count) {}
+
+    // Reads the next chunk: plain text (Text(); a "%%" gives one "%"), a
+    // directive (Current()), or the end of the format text. A "*" whose
+    // argument cannot be read as an int raises ValueTypeError.
+    Chunk Next() {
+        const char* p = s_;
+        while (*p != '\0' && *p != '%')
+            ++p;
+        if (p != s_ || (p[0] == '%' && p[1] == '%')) return PlainText(p);
+        if (*p == '\0') return Chunk::kEnd;
+        // The usual directive is digits and an id, after any positions
+        // ("%02d", "%2:Mon"): no other marker acts, and the digits after the
+        // last position are the whole format text.
+        const char* q = ++p;
+        for (;;) {
+            const char* digits = q;
+            while (text::IsDigit(*q))
+                ++q;
+            if (*q != '$' && *q != ':') break;
+            index_ = int(WrappingNumber(digits, q) - 1u);
+            p = ++q;
+        }
+        s_ = p;
+        if (IsIdOrEnd(*q)) {
+            directive_.formatText = std::string_view(p, std::size_t(q - p));
+            directive_.hasNullText = false;
+            directive_.padding = Padding::kNone;
+            directive_.width = 0;
+            s_ = q;
+        } else {
+            ReadFlags(); // from the state right after a position
+        }
+        ReadIdAndArgument();
+        return Chunk::kDirective;
+    }
+
+    std::string_view Text() const { return text_; }
+    const Directive& Current() const { return directive_; }
+
+    // Ends the current directive after the first `idLetters` letters of its
+    // id: the letters after them are read again as plain text, and a
+    // backquote right after the directive is stepped over.
+    void EndDirective(std::size_t idLetters) {
+        s_ = directive_.id.data() + idLetters;
+        if (*s_ == '`') ++s_;
+    }
+
+  private:
+    // A letter, the end of the format text or a backquote: what ends the
+    // flags part without a marker.
+    static bool IsIdOrEnd(char c) { return text::IsAsciiLetter(c) || c == '\0' || c == '`'; }
+
+    // The digits as a 32-bit number that wraps, like the pending number.
+    static std::uint32_t WrappingNumber(const char* begin, const char* end) {
+        std::uint32_t n = 0;
+        for (; begin != end; ++begin)
+            n = n * 10u + std::uint32_t(*begin - '0');
+        return n;
+    }
+    Chunk PlainText(const char* stop);
+    void ReadFlags();
+    void ReadIdAndArgument() {
+        const char* id = s_;
+        while (text::IsAsciiLetter(*s_))
+            ++s_;
+        directive_.id = std::string_view(id, std::size_t(s_ - id));
+        // The directive takes the argument at the current index, which moves
+        // on when there is one.
+        directive_.argument = index_;
+        if (HasArgument(index_)) ++index_;
+    }
+    int StarArgument();
+    bool HasArgument(int index) const { return index >= 0 && index < count_; }
+
+    const char* s_;
+    const Value* const* args_;
+    int count_;
+    int index_ = 0; // the current argument index; wraps in 32 bits
+    std::string_view text_;
+    Directive directive_;
+    PieceText formatText_, nullText_;
+};
+
+} // namespace brezzet::format

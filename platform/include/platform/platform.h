@@ -1,0 +1,87 @@
+// The operating-system boundary. Everything the programs ask of the system
+// (clock and time zone, environment, standard output, console code page, code-page
+// conversion, locale texts, the executable's folder, directory search and
+// whole-file reads and writes) goes through these functions. posix.cpp and
+// win32.cpp implement them; nothing else in the tree includes a system header.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brezzet::platform {
+
+// A moment on the system clock: whole seconds since 1970-01-01T00:00:00Z
+// (rounded down, so a moment before 1970 has negative seconds) and the
+// nanoseconds into that second (0 to 999999999).
+struct SystemInstant {
+    std::int64_t seconds = 0;
+    int nanosecond = 0;
+};
+
+// A fresh reading of the system clock on every call (clock_gettime with
+// CLOCK_REALTIME; GetSystemTimePreciseAsFileTime).
+SystemInstant ReadSystemClock();
+
+// The wall clock of the local time zone at a moment.
+struct LocalTime {
+    int year = 0, month = 0, day = 0;
+    int hour = 0, minute = 0, second = 0;
+    int utcOffset = 0;    // seconds east of UTC: local time minus UTC
+    std::string zoneName; // "CET" (tm_zone); on Windows the zone's standard or daylight name
+};
+
+// The local time at a moment by the system's zone rules, daylight saving time
+// included (localtime_r; GetTimeZoneInformationForYear and
+// SystemTimeToTzSpecificLocalTime). Windows has no zone rules before 1601: an
+// earlier moment is converted as the same moment a multiple of 400 years later
+// (the calendar repeats every 400 years), with those years taken off again.
+// False when the system cannot convert the moment.
+bool LocalTimeAt(std::int64_t seconds, LocalTime& out);
+
+// The process environment in 16-bit form: "NAME=value" entries, each ended by
+// a zero unit, the run ended by an empty entry (GetEnvironmentStringsW).
+std::u16string ReadEnvironmentBlock();
+
+// Writes the bytes to standard output with one system write; the result is
+// not reported (GetStdHandle + WriteFile).
+void WriteStandardOutput(const char* bytes, std::size_t count);
+
+// The console's output code page, asked anew on every call. 65001 is UTF-8;
+// 0 stands for the system's ANSI code page (no console).
+unsigned ConsoleOutputCodePage();
+
+// Converts 16-bit text into the code page without a default character
+// (WideCharToMultiByte with flags 0). Returns the number of bytes written to
+// out, or 0 when the code page cannot be converted or out is too small.
+int WideToCodePage(unsigned codePage, const char16_t* text, int length, char* out, int room);
+
+// The folder that holds the running executable, with a trailing separator.
+std::string ExecutableFolder();
+
+// Full paths of the regular files in the folder whose names end in the given
+// suffix (such as ".tr"), in the order the directory search returns them.
+std::vector<std::string> FindFilesWithSuffix(const std::string& folder, const char* suffix);
+
+// Reads a whole regular file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& out);
+
+// Creates or replaces a file with the bytes; false when it cannot be written.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// Replaces a file with the bytes so that no reader ever sees it half written:
+// the bytes go to a new file beside it, named after it with a process number
+// and ".tmp" added ("all.tr.1234-0.tmp": neither the name nor its Windows
+// short form ends in the target's suffix, so a search for that suffix never
+// finds it), which is flushed to the disk and then renamed over the target
+// (MoveFileExW with MOVEFILE_REPLACE_EXISTING). On any failure the temporary
+// file is removed and the target stays as it was; false then.
+bool ReplaceWholeFile(const std::string& path, const std::string& bytes);
+
+// A locale text of the operating system for a Windows locale identifier and
+// a LOCALE_* item number, in 16-bit form; empty when there is none
+// (GetLocaleInfoW, falling back to GetLocaleInfoA).
+std::u16string LocaleText(unsigned lcid, unsigned item);
+
+} // namespace brezzet::platform

@@ -1,0 +1,55 @@
+// The moment a stamp shows, read once: from the system clock or from an -at:
+// text, in UTC or in the local time zone. Every piece of the stamp is built
+// from this one reading, so that a stamp taken across midnight cannot pair one
+// day's date with the next day's time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "stamp/civil_time.h"
+#include "stamp/moment_text.h"
+#include "text/utf.h"
+
+namespace brezzet::stamp {
+
+// A moment: whole seconds since 1970-01-01T00:00:00Z (rounded down) and the
+// nanoseconds into that second.
+struct Instant {
+    std::int64_t seconds = 0;
+    int nanosecond = 0;
+};
+
+// What the pieces are built from.
+struct StampMoment {
+    CivilTime civil; // the wall clock in the stamp's zone
+    int nanosecond = 0;
+    std::int64_t epochSeconds = 0; // rounded down
+    int utcOffset = 0;             // seconds east of UTC
+    String zoneName;               // "CET", "UTC", ...
+    bool utc = false;              // shown in UTC (-utc)
+};
+
+// The stamp's reading of a moment: in UTC, or in the local time zone by the
+// system's rules (in UTC when the system cannot convert it).
+StampMoment MomentAt(Instant instant, bool utc);
+
+// One reading of the system clock.
+StampMoment MomentOfClock(bool utc);
+
+// The moment that an -at: text names: a civil time with a written offset is
+// read in that offset; one without, in UTC (utc) or the local time zone. None
+// when the local zone skips the civil time (the gap of a daylight saving
+// change).
+std::optional<Instant> InstantOf(const MomentText& text, bool utc);
+
+// A zone's offset from UTC at a moment, in seconds east; none when unknown.
+using ZoneOffsetAt = std::function<std::optional<int>(std::int64_t seconds)>;
+
+// The earliest moment at which the zone's wall clock shows the civil time:
+// of a civil time that occurs twice (when the clocks go back), the first.
+// None when the zone's clocks skip it.
+std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt);
+
+} // namespace brezzet::stamp

@@ -1,0 +1,27 @@
+// The pieces that options append to the stamp. Each turns the stamp's one
+// reading into its arguments, in a fixed order, and formats them with the
+// piece's format text.
+#pragma once
+
+#include "lang/lookup.h"
+#include "stamp/moment.h"
+
+namespace brezzet::stamp {
+
+enum class Piece {
+    kDate,  // -date:  year, month, day
+    kTime,  // -time:  hour, minute, second
+    kFrac,  // -frac:  milliseconds, microseconds, nanoseconds
+    kZone,  // -zone:  sign, offset hours, offset minutes, zone name, "+hh:mm" or "Z"
+    kEpoch, // -epoch: seconds and milliseconds since 1970-01-01T00:00:00Z (int64)
+    kWeek,  // -week:  ISO year, ISO week, ISO weekday, weekday from Sunday, day of year
+};
+
+// The piece's text in the language. The date and time pieces pass ints only;
+// the others pass texts and int64s too, which a directive can read as a type
+// they cannot convert to: that piece's text is then the conversion error in
+// angle brackets, and the stamp goes on.
+String FormatPiece(Piece piece, const char* formatText, const StampMoment& moment,
+                   LanguageCode language);
+
+} // namespace brezzet::stamp
