@@ -31,11 +31,24 @@ bool IsUtf8Prefix(std::string_view bytes) {
 }
 
 String ToConsoleCodePage(std::string_view utf8, unsigned codePage) {
+    // An ASCII character stays itself in UTF-8 and in every ANSI code page
+    // (0 stands for the ANSI one): the usual stamp byte needs no conversion.
+    constexpr unsigned kUtf8CodePage = 65001;
+    if (utf8.size() == 1 && static_cast<unsigned char>(utf8[0]) < 0x80 &&
+        (codePage == kUtf8CodePage || codePage == 0))
+        return String(utf8);
     WString wide = text::Utf8ToWide(utf8);
-    std::vector<char> out(wide.size() * 5 + 1);
-    int n = platform::WideToCodePage(codePage, wide.data(), int(wide.size()), out.data(),
-                                     int(wide.size() * 5));
-    return n > 0 ? String(out.data(), std::size_t(n)) : String(utf8);
+    // Room for five bytes a unit; one character's worth fits on the stack.
+    const std::size_t room = wide.size() * 5;
+    char small[32];
+    std::vector<char> large;
+    char* out = small;
+    if (room > sizeof small) {
+        large.resize(room);
+        out = large.data();
+    }
+    int n = platform::WideToCodePage(codePage, wide.data(), int(wide.size()), out, int(room));
+    return n > 0 ? String(out, std::size_t(n)) : String(utf8);
 }
 
 void CoutStream::WriteByte(int byte) {
@@ -50,7 +63,12 @@ void CoutStream::WriteByte(int byte) {
 void CoutStream::EmitConsoleByte(unsigned char byte) {
     // Bytes that can no longer become one well-formed character go out
     // unconverted in one write, so a stray byte never holds back what follows.
-    if (!IsUtf8Prefix(pending_ + char(byte)) && !pending_.empty()) WritePending(false);
+    if (!pending_.empty()) {
+        pending_ += char(byte);
+        const bool prefix = IsUtf8Prefix(pending_);
+        pending_.pop_back();
+        if (!prefix) WritePending(false);
+    }
     pending_ += char(byte);
     if (IsCompleteUtf8(pending_))
         WritePending(true);

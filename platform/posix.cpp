@@ -170,11 +170,17 @@ void WriteStandardOutput(const char* bytes, std::size_t count) {
 }
 
 unsigned ConsoleOutputCodePage() {
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* v = std::getenv(name);
-        if (v && *v) return CodePageOfLocale(v);
-    }
-    return kUtf8CodePage;
+    // The console's code page is the locale's character set. The environment
+    // does not change while the program runs (nothing in it sets a variable),
+    // so it is read on the first write only.
+    static const unsigned codePage = [] {
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            const char* v = std::getenv(name);
+            if (v && *v) return CodePageOfLocale(v);
+        }
+        return kUtf8CodePage;
+    }();
+    return codePage;
 }
 
 int WideToCodePage(unsigned codePage, const char16_t* text, int length, char* out, int room) {

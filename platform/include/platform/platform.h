@@ -48,8 +48,9 @@ std::u16string ReadEnvironmentBlock();
 // not reported (GetStdHandle + WriteFile).
 void WriteStandardOutput(const char* bytes, std::size_t count);
 
-// The console's output code page, asked anew on every call. 65001 is UTF-8;
-// 0 stands for the system's ANSI code page (no console).
+// The console's output code page (GetConsoleOutputCP, asked anew on every
+// call; on POSIX the character set that LC_ALL, LC_CTYPE or LANG names, read
+// once). 65001 is UTF-8; 0 stands for the system's ANSI code page (no console).
 unsigned ConsoleOutputCodePage();
 
 // Converts 16-bit text into the code page without a default character
