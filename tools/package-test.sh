@@ -35,7 +35,7 @@ if readelf -l "$root/usr/bin/brezzet" | grep -q 'program interpreter'; then
     field "$deb" Depends | grep -q libc6 || fail "Depends does not name libc6: $(field "$deb" Depends)"
 fi
 for f in usr/bin/brezzet usr/bin/greeting usr/share/man/man1/brezzet.1.gz \
-    usr/share/man/man1/greeting.1.gz usr/include/brezzet/format/format.h \
+    usr/share/man/man1/greeting.1.gz usr/include/brezzet/format.h \
     usr/lib/cmake/brezzet/brezzetConfig.cmake usr/share/doc/brezzet/copyright \
     usr/share/doc/brezzet-dev/copyright usr/share/doc/brezzet/changelog.gz; do
     [ -e "$root/$f" ] || fail "$f is not in the packages"
