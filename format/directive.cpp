@@ -128,9 +128,7 @@ void FormatTokenizer::ReadFlags() {
                 kMarks[static_cast<unsigned char>(*s)] == Mark::kPadding) {
                 pending = std::uint32_t(v);
             } else if (v != kIntNull) {
-                String digits;
-                AppendDecimal(digits, v);
-                formatText_.AppendCopy(digits);
+                formatText_.AppendCopy(DecimalText(v));
             }
             continue;
         }

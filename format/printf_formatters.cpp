@@ -49,19 +49,19 @@ bool NumbersInRange(const String& spec) {
 // size; a conversion the library refuses (a width beyond its range) adds
 // nothing.
 template <typename T>
-void AppendConversion(String& out, const String& spec, T arg, std::size_t firstRoom) {
+void AppendConversion(Output& out, const String& spec, T arg, std::size_t firstRoom) {
     if (!NumbersInRange(spec)) return;
     char buf[1000];
     int n = std::snprintf(buf, firstRoom, spec.c_str(), arg);
     if (n < 0) return;
     if (std::size_t(n) < firstRoom) {
-        out.append(buf, std::size_t(n));
+        out += std::string_view(buf, std::size_t(n));
         return;
     }
-    const std::size_t start = out.size();
-    out.resize(start + std::size_t(n));
-    // snprintf ends with a NUL, which lands on the String's own terminator.
-    std::snprintf(out.data() + start, std::size_t(n) + 1, spec.c_str(), arg);
+    // snprintf ends with a NUL, which lands on one byte more, taken back.
+    char* at = out.Extend(std::size_t(n) + 1);
+    std::snprintf(at, std::size_t(n) + 1, spec.c_str(), arg);
+    out.Truncate(out.Size() - 1);
 }
 
 bool IsUnsignedConversion(char c) {
@@ -84,7 +84,7 @@ bool IsConversionSpec(std::string_view t) {
     return i == n;
 }
 
-void IntegerDefaultFormatter(const HandlerRequest& r, String& out) {
+void IntegerDefaultFormatter(const HandlerRequest& r, Output& out) {
     const int v = r.value.ReadInt();
     if (v != kIntNull) AppendDecimal(out, v);
 }
@@ -92,7 +92,7 @@ void IntegerDefaultFormatter(const HandlerRequest& r, String& out) {
 namespace {
 
 // IntegerFormatter's conversions that the C library makes.
-void AppendIntegerConversion(const HandlerRequest& r, String& out, int v) {
+void AppendIntegerConversion(const HandlerRequest& r, Output& out, int v) {
     const char conversion = r.params.conversion;
     if (conversion == 'd' || conversion == 'i') {
         if (SpecText(r.formatText).empty()) {
@@ -112,18 +112,18 @@ void AppendIntegerConversion(const HandlerRequest& r, String& out, int v) {
 
 } // namespace
 
-void IntegerFormatter(const HandlerRequest& r, String& out) {
-    const int v = r.value.ReadInt();
+void IntegerFormatter(const HandlerRequest& r, Output& out) {
     // Flags and a width ("%02d") are written here byte for byte as the C
     // library would; "l" changes nothing for an int.
     const char conversion = r.params.conversion;
+    const int v = r.value.ReadInt();
     if ((conversion == 'd' || conversion == 'i') && !r.formatText.empty() &&
         AppendPlainDecimal(out, r.formatText, v))
         return;
     AppendIntegerConversion(r, out, v);
 }
 
-void Int64Formatter(const HandlerRequest& r, String& out) {
+void Int64Formatter(const HandlerRequest& r, Output& out) {
     const long long n = r.value.ReadInt64();
     const char conversion = r.params.conversion;
     const String spec = BuildSpec(SpecText(r.formatText), "ll", conversion);
@@ -133,7 +133,7 @@ void Int64Formatter(const HandlerRequest& r, String& out) {
         AppendConversion(out, spec, n, 1000);
 }
 
-void FloatFormatter(const HandlerRequest& r, String& out) {
+void FloatFormatter(const HandlerRequest& r, Output& out) {
     AppendConversion(out, BuildSpec(SpecText(r.formatText), "", r.params.conversion),
                      r.value.ReadDouble(), 256);
 }

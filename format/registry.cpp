@@ -26,7 +26,7 @@ std::size_t HashKey(std::string_view id, int type) {
 }
 
 // Runs a program's handler with a request of its own and appends its text.
-void RunProgramHandler(const HandlerRequest& r, String& out) {
+void RunProgramHandler(const HandlerRequest& r, Output& out) {
     FormatRequest request;
     request.language = r.language;
     request.value = r.value;

@@ -1,0 +1,68 @@
+// The text that one FormatValues call builds, and that its handlers append
+// to. It is a String as far as appending goes; the difference is where the
+// bytes live: a buffer inside the object until the text outgrows it (the
+// usual stamp piece never does), so that an append is a bounds check and a
+// copy, and the text becomes a String once, at the end.
+#pragma once
+
+#include <cstring>
+#include <string_view>
+
+#include <brezzet/string.h>
+
+namespace brezzet::format {
+
+class Output {
+  public:
+    Output() = default;
+    Output(const Output&) = delete;
+    Output& operator=(const Output&) = delete;
+
+    std::size_t Size() const { return std::size_t(end_ - begin_); }
+    // The text from a byte offset on.
+    std::string_view View(std::size_t from = 0) const {
+        return std::string_view(begin_ + from, Size() - from);
+    }
+
+    // Appends n bytes that the caller writes at the returned address before
+    // the next change of the output.
+    char* Extend(std::size_t n) {
+        if (n > std::size_t(limit_ - end_)) MakeRoom(n);
+        char* at = end_;
+        end_ += n;
+        return at;
+    }
+
+    Output& operator+=(std::string_view text) {
+        if (!text.empty()) std::memcpy(Extend(text.size()), text.data(), text.size());
+        return *this;
+    }
+    Output& operator+=(char c) {
+        *Extend(1) = c;
+        return *this;
+    }
+    // Appends count copies of c.
+    void Append(std::size_t count, char c) {
+        if (count != 0) std::memset(Extend(count), c, count);
+    }
+    // Puts count copies of c in front of the byte at offset at.
+    void Insert(std::size_t at, std::size_t count, char c);
+    // Drops the text from a byte offset on.
+    void Truncate(std::size_t size) { end_ = begin_ + size; }
+
+    // The text as a String; the output is left to be destroyed.
+    String Take();
+
+  private:
+    static constexpr std::size_t kInlineSize = 256;
+
+    void MakeRoom(std::size_t n);
+
+    char inline_[kInlineSize];
+    char* begin_ = inline_;
+    char* end_ = inline_;
+    char* limit_ = inline_ + kInlineSize;
+    String heap_; // the bytes once they outgrow inline_; its size is the room
+};
+
+} // namespace brezzet::format
