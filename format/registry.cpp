@@ -97,8 +97,8 @@ const HandlerRow* FindHandler(std::string_view id, int type) {
     return ProgramHandlers().Find(id, type);
 }
 
-const HandlerRow* LookUpHandler(std::string_view id, int type) {
-    if (const HandlerRow* row = FindHandler(id, type)) return row;
+const HandlerRow* LookUpOtherHandler(std::string_view id, int type) {
+    if (const HandlerRow* row = ProgramHandlers().Find(id, type)) return row;
     return FindHandler(id, kAnyValueType);
 }
 
