@@ -112,15 +112,27 @@ void AppendIntegerConversion(const HandlerRequest& r, Output& out, int v) {
 
 } // namespace
 
-void IntegerFormatter(const HandlerRequest& r, Output& out) {
-    // Flags and a width ("%02d") are written here byte for byte as the C
-    // library would; "l" changes nothing for an int.
+void AppendInteger(const HandlerRequest& r, Output& out) {
+    // Flags and a width are written here byte for byte as the C library
+    // would; "l" changes nothing for an int.
     const char conversion = r.params.conversion;
     const int v = r.value.ReadInt();
     if ((conversion == 'd' || conversion == 'i') && !r.formatText.empty() &&
         AppendPlainDecimal(out, r.formatText, v))
         return;
     AppendIntegerConversion(r, out, v);
+}
+
+void IntegerFormatter(const HandlerRequest& r, Output& out) {
+    // The stamp's directive, "%02d" of an int, written in place without a
+    // call when the output has the room.
+    const int* v = r.value.IfInt();
+    if (v && r.params.conversion == 'd' && IsZeroFillField(r.formatText) &&
+        out.Room() >= kLongestDecimal) {
+        out.Commit(WriteDecimalField(out.End(), ZeroFillField(r.formatText), *v));
+        return;
+    }
+    AppendInteger(r, out);
 }
 
 void Int64Formatter(const HandlerRequest& r, Output& out) {

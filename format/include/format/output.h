@@ -24,11 +24,22 @@ class Output {
         return std::string_view(begin_ + from, Size() - from);
     }
 
+    // Writing in place: Reserve makes room for n more bytes and returns
+    // where they go; the caller writes up to n bytes there and hands the end
+    // of what it wrote to Commit, which appends them. Room and End do the
+    // same for a caller that needs no more than the room there is.
+    std::size_t Room() const { return std::size_t(limit_ - end_); }
+    char* End() { return end_; }
+    char* Reserve(std::size_t n) {
+        if (n > Room()) MakeRoom(n);
+        return end_;
+    }
+    void Commit(char* end) { end_ = end; }
+
     // Appends n bytes that the caller writes at the returned address before
     // the next change of the output.
     char* Extend(std::size_t n) {
-        if (n > std::size_t(limit_ - end_)) MakeRoom(n);
-        char* at = end_;
+        char* at = Reserve(n);
         end_ += n;
         return at;
     }

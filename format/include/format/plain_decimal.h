@@ -56,8 +56,12 @@ inline void WriteDigits(std::uint32_t u, char* end, std::size_t count) {
 
 } // namespace detail
 
-// Appends what "%" + the field's text + "d" gives for v.
-inline void AppendDecimalField(Output& out, DecimalField field, int v) {
+// The longest text of a decimal conversion without fill: "-2147483648".
+constexpr std::size_t kLongestDecimal = 11;
+
+// Writes what "%" + the field's text + "d" gives for v at `at`, where there
+// must be room for field.width + kLongestDecimal bytes; returns its end.
+inline char* WriteDecimalField(char* at, DecimalField field, int v) {
     const std::uint32_t u = v < 0 ? 0u - std::uint32_t(v) : std::uint32_t(v);
     const char sign = v < 0 ? '-' : field.sign;
     const std::size_t signLength = sign != '\0' ? 1 : 0;
@@ -68,32 +72,36 @@ inline void AppendDecimalField(Output& out, DecimalField field, int v) {
         digits = field.width - signLength;
     const std::size_t length = signLength + digits;
     const std::size_t spaces = field.width > length ? field.width - length : 0;
-    char* p = out.Extend(spaces + length);
-    if (spaces != 0) std::memset(field.left ? p + length : p, ' ', spaces);
-    if (!field.left) p += spaces;
-    if (sign != '\0') *p++ = sign;
-    detail::WriteDigits(u, p + digits, digits);
+    if (spaces != 0) std::memset(field.left ? at + length : at, ' ', spaces);
+    if (!field.left) at += spaces;
+    if (sign != '\0') *at++ = sign;
+    detail::WriteDigits(u, at + digits, digits);
+    return at + digits + (field.left ? spaces : 0);
 }
 
-// The same for any other format text (see AppendPlainDecimal).
-bool AppendOtherPlainDecimal(Output& out, std::string_view formatText, int v);
+// Appends what "%" + the field's text + "d" gives for v.
+inline void AppendDecimalField(Output& out, DecimalField field, int v) {
+    out.Commit(WriteDecimalField(out.Reserve(field.width + kLongestDecimal), field, v));
+}
+
+// The stamp's field: "0" and a one-digit width ("02").
+inline bool IsZeroFillField(std::string_view formatText) {
+    return formatText.size() == 2 && formatText[0] == '0' && text::IsDigit(formatText[1]);
+}
+
+inline DecimalField ZeroFillField(std::string_view formatText) {
+    DecimalField field;
+    field.zero = true;
+    field.width = std::uint16_t(formatText[1] - '0');
+    return field;
+}
 
 // When the format text is flags ("-", "+", " ", "0" in any order and
 // number) and an optional width of at most kPlainDecimalMaxWidth, appends
 // what "%" + formatText + "d" gives for v to out and returns true. Returns
 // false, with out untouched, for any other format text (a precision, "#", a
 // wider field).
-inline bool AppendPlainDecimal(Output& out, std::string_view formatText, int v) {
-    if (formatText.size() == 2 && formatText[0] == '0' && text::IsDigit(formatText[1])) {
-        // The stamp's "02": a zero fill and a one-digit width.
-        DecimalField field;
-        field.zero = true;
-        field.width = std::uint16_t(formatText[1] - '0');
-        AppendDecimalField(out, field, v);
-        return true;
-    }
-    return AppendOtherPlainDecimal(out, formatText, v);
-}
+bool AppendPlainDecimal(Output& out, std::string_view formatText, int v);
 
 // Appends the decimal text of v: "-" for a negative v, then its digits.
 inline void AppendDecimal(Output& out, int v) {
