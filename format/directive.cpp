@@ -71,15 +71,11 @@ void PieceText::Clear() {
     owned_ = false;
 }
 
-// The plain text before stop; at a "%%" the text up to and with one "%".
-FormatTokenizer::Chunk FormatTokenizer::PlainText(const char* stop) {
-    if (stop[0] == '%' && stop[1] == '%') {
-        text_ = std::string_view(s_, std::size_t(stop + 1 - s_));
-        s_ = stop + 2;
-    } else {
-        text_ = std::string_view(s_, std::size_t(stop - s_));
-        s_ = stop;
-    }
+// The plain text up to and with the first "%" of a "%%", which is stepped
+// over.
+FormatTokenizer::Chunk FormatTokenizer::TextWithPercent(const char* percent) {
+    text_ = std::string_view(s_, std::size_t(percent + 1 - s_));
+    s_ = percent + 2;
     return Chunk::kText;
 }
 
@@ -93,7 +89,8 @@ int FormatTokenizer::StarArgument() {
     return v;
 }
 
-void FormatTokenizer::ReadFlags() {
+// Reads the flags part from s on; returns where the id begins.
+const char* FormatTokenizer::ReadFlags(const char* s) {
     Directive& d = directive_;
     d.hasNullText = false;
     d.padding = Padding::kNone;
@@ -101,7 +98,6 @@ void FormatTokenizer::ReadFlags() {
     formatText_.Clear();
     nullText_.Clear();
     std::uint32_t pending = 0; // wraps like a 32-bit int
-    const char* s = s_;
     const char* stretch = s;
     auto flush = [&] { formatText_.Append(std::string_view(stretch, std::size_t(s - stretch))); };
     for (;;) {
@@ -162,7 +158,7 @@ void FormatTokenizer::ReadFlags() {
     flush();
     d.formatText = formatText_.View();
     d.nullText = nullText_.View();
-    s_ = s;
+    return s;
 }
 
 } // namespace brezzet::format

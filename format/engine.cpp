@@ -103,7 +103,7 @@ String FormatValues(LanguageCode language, const char* format, const Value* cons
             continue;
         }
         const Directive& d = tokens.Current();
-        if (d.argument < 0 || d.argument >= count) {
+        if (unsigned(d.argument) >= unsigned(count)) {
             // No argument: no handler, no back-off, no padding.
             out += "<invalid pos=";
             format::AppendDecimal(out, d.argument);

@@ -58,7 +58,12 @@ class FormatTokenizer {
         const char* p = s_;
         while (*p != '\0' && *p != '%')
             ++p;
-        if (p != s_ || (p[0] == '%' && p[1] == '%')) return PlainText(p);
+        if (p[0] == '%' && p[1] == '%') return TextWithPercent(p);
+        if (p != s_) {
+            text_ = std::string_view(s_, std::size_t(p - s_));
+            s_ = p;
+            return Chunk::kText;
+        }
         if (*p == '\0') return Chunk::kEnd;
         // The usual directive is digits and an id, after any positions
         // ("%02d", "%2:Mon"): no other marker acts, and the digits after the
@@ -72,17 +77,15 @@ class FormatTokenizer {
             index_ = int(WrappingNumber(digits, q) - 1u);
             p = ++q;
         }
-        s_ = p;
         if (IsIdOrEnd(*q)) {
             directive_.formatText = std::string_view(p, std::size_t(q - p));
             directive_.hasNullText = false;
             directive_.padding = Padding::kNone;
             directive_.width = 0;
-            s_ = q;
         } else {
-            ReadFlags(); // from the state right after a position
+            q = ReadFlags(p); // from the state right after a position
         }
-        ReadIdAndArgument();
+        ReadIdAndArgument(q);
         return Chunk::kDirective;
     }
 
@@ -93,8 +96,8 @@ class FormatTokenizer {
     // id: the letters after them are read again as plain text, and a
     // backquote right after the directive is stepped over.
     void EndDirective(std::size_t idLetters) {
-        s_ = directive_.id.data() + idLetters;
-        if (*s_ == '`') ++s_;
+        const char* end = directive_.id.data() + idLetters;
+        s_ = *end == '`' ? end + 1 : end;
     }
 
   private:
@@ -109,20 +112,21 @@ class FormatTokenizer {
             n = n * 10u + std::uint32_t(*begin - '0');
         return n;
     }
-    Chunk PlainText(const char* stop);
-    void ReadFlags();
-    void ReadIdAndArgument() {
-        const char* id = s_;
-        while (text::IsAsciiLetter(*s_))
-            ++s_;
-        directive_.id = std::string_view(id, std::size_t(s_ - id));
-        // The directive takes the argument at the current index, which moves
-        // on when there is one.
+    Chunk TextWithPercent(const char* percent);
+    const char* ReadFlags(const char* s);
+    // The id from `at` on; the directive takes the argument at the current
+    // index, which moves on when there is one.
+    void ReadIdAndArgument(const char* at) {
+        const char* end = at;
+        while (text::IsAsciiLetter(*end))
+            ++end;
+        directive_.id = std::string_view(at, std::size_t(end - at));
+        s_ = end;
         directive_.argument = index_;
         if (HasArgument(index_)) ++index_;
     }
     int StarArgument();
-    bool HasArgument(int index) const { return index >= 0 && index < count_; }
+    bool HasArgument(int index) const { return unsigned(index) < unsigned(count_); }
 
     const char* s_;
     const Value* const* args_;
