@@ -22,7 +22,7 @@ void Output::Insert(std::size_t at, std::size_t count, char c) {
     std::memset(begin_ + at, c, count);
 }
 
-String Output::Take() {
+String Output::TakeLong() {
     if (begin_ == inline_) return String(begin_, end_);
     heap_.resize(Size());
     return std::move(heap_);

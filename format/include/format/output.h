@@ -62,12 +62,27 @@ class Output {
     void Truncate(std::size_t size) { end_ = begin_ + size; }
 
     // The text as a String; the output is left to be destroyed.
-    String Take();
+    String Take() {
+        if (begin_ != inline_ || Size() > kStringInlineSize) return TakeLong();
+        return TakeShort();
+    }
 
   private:
     static constexpr std::size_t kInlineSize = 256;
 
+    // What a String holds without a heap block.
+    static constexpr std::size_t kStringInlineSize = String().capacity();
+    static_assert(kStringInlineSize <= kInlineSize);
+
     void MakeRoom(std::size_t n);
+    String TakeLong();
+    // A text that fits inside a String is copied as one fixed-size block (a
+    // copy of a variable length is a call) and then cut to its size.
+    String TakeShort() const {
+        String text(begin_, kStringInlineSize);
+        text.resize(Size());
+        return text;
+    }
 
     char inline_[kInlineSize];
     char* begin_ = inline_;
