@@ -7,7 +7,6 @@
 #include "format/directive.h"
 #include "format/plain_decimal.h"
 #include "format/registry.h"
-#include "lang/lookup.h"
 #include "text/charset.h"
 
 namespace brezzet::format {
@@ -121,10 +120,6 @@ String FormatValues(LanguageCode language, const char* format, const Value* cons
         format::ApplyPadding(out, start, d.padding, d.width);
         tokens.EndDirective(idLetters);
     }
-}
-
-String FormatValues(const char* format, const Value* const* args, int count) {
-    return FormatValues(CurrentLanguage(), format, args, count);
 }
 
 } // namespace brezzet
