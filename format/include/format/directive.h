@@ -77,15 +77,16 @@ class FormatTokenizer {
             index_ = int(WrappingNumber(digits, q) - 1u);
             p = ++q;
         }
-        if (IsIdOrEnd(*q)) {
-            directive_.formatText = std::string_view(p, std::size_t(q - p));
-            directive_.hasNullText = false;
-            directive_.padding = Padding::kNone;
-            directive_.width = 0;
+        if (text::IsAsciiLetter(*q)) {
+            SetPlainFlags(p, q);
+            ReadIdAndArgument(q, q + 1);
+        } else if (*q == '\0' || *q == '`') {
+            SetPlainFlags(p, q);
+            ReadIdAndArgument(q, q);
         } else {
             q = ReadFlags(p); // from the state right after a position
+            ReadIdAndArgument(q, q);
         }
-        ReadIdAndArgument(q);
         return Chunk::kDirective;
     }
 
@@ -101,9 +102,13 @@ class FormatTokenizer {
     }
 
   private:
-    // A letter, the end of the format text or a backquote: what ends the
-    // flags part without a marker.
-    static bool IsIdOrEnd(char c) { return text::IsAsciiLetter(c) || c == '\0' || c == '`'; }
+    // A flags part of digits alone, from begin to end: the format text.
+    void SetPlainFlags(const char* begin, const char* end) {
+        directive_.formatText = std::string_view(begin, std::size_t(end - begin));
+        directive_.hasNullText = false;
+        directive_.padding = Padding::kNone;
+        directive_.width = 0;
+    }
 
     // The digits as a 32-bit number that wraps, like the pending number.
     static std::uint32_t WrappingNumber(const char* begin, const char* end) {
@@ -114,10 +119,11 @@ class FormatTokenizer {
     }
     Chunk TextWithPercent(const char* percent);
     const char* ReadFlags(const char* s);
-    // The id from `at` on; the directive takes the argument at the current
-    // index, which moves on when there is one.
-    void ReadIdAndArgument(const char* at) {
-        const char* end = at;
+    // The id from `at` on, whose letters are known up to `from`; the
+    // directive takes the argument at the current index, which moves on when
+    // there is one.
+    void ReadIdAndArgument(const char* at, const char* from) {
+        const char* end = from;
         while (text::IsAsciiLetter(*end))
             ++end;
         directive_.id = std::string_view(at, std::size_t(end - at));
