@@ -8,9 +8,10 @@ void Output::MakeRoom(std::size_t n) {
     const std::size_t size = Size();
     // Doubling keeps a long run of small appends linear.
     const std::size_t room = std::max(size + n, 2 * std::size_t(limit_ - begin_));
-    if (begin_ == inline_) heap_.assign(begin_, size);
-    heap_.resize(room);
-    begin_ = heap_.data();
+    std::unique_ptr<char[]> bytes = std::make_unique_for_overwrite<char[]>(room);
+    std::memcpy(bytes.get(), begin_, size);
+    heap_ = std::move(bytes);
+    begin_ = heap_.get();
     end_ = begin_ + size;
     limit_ = begin_ + room;
 }
@@ -23,9 +24,7 @@ void Output::Insert(std::size_t at, std::size_t count, char c) {
 }
 
 String Output::TakeLong() {
-    if (begin_ == inline_) return String(begin_, end_);
-    heap_.resize(Size());
-    return std::move(heap_);
+    return String(begin_, end_);
 }
 
 } // namespace brezzet::format

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include <brezzet/string.h>
@@ -88,7 +89,7 @@ class Output {
     char* begin_ = inline_;
     char* end_ = inline_;
     char* limit_ = inline_ + kInlineSize;
-    String heap_; // the bytes once they outgrow inline_; its size is the room
+    std::unique_ptr<char[]> heap_; // the bytes once they outgrow inline_
 };
 
 } // namespace brezzet::format
