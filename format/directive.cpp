@@ -67,8 +67,7 @@ void PieceText::AppendCopy(std::string_view piece) {
 
 void PieceText::Clear() {
     view_ = {};
-    buffer_.clear();
-    owned_ = false;
+    owned_ = false; // the buffer is overwritten when it is owned again
 }
 
 // The plain text up to and with the first "%" of a "%%", which is stepped
@@ -89,17 +88,16 @@ int FormatTokenizer::StarArgument() {
     return v;
 }
 
-// Reads the flags part from s on; returns where the id begins.
-const char* FormatTokenizer::ReadFlags(const char* s) {
+const char* FormatTokenizer::ReadFlags(const char* s, PieceText& formatText, PieceText& nullText) {
     Directive& d = directive_;
     d.hasNullText = false;
     d.padding = Padding::kNone;
     d.width = 0;
-    formatText_.Clear();
-    nullText_.Clear();
+    // The null text is left as it is: a "~" sets it before it is read.
+    formatText.Clear();
     std::uint32_t pending = 0; // wraps like a 32-bit int
     const char* stretch = s;
-    auto flush = [&] { formatText_.Append(std::string_view(stretch, std::size_t(s - stretch))); };
+    auto flush = [&] { formatText.Append(std::string_view(stretch, std::size_t(s - stretch))); };
     for (;;) {
         const char c = *s;
         switch (kMarks[static_cast<unsigned char>(c)]) {
@@ -124,7 +122,7 @@ const char* FormatTokenizer::ReadFlags(const char* s) {
                 kMarks[static_cast<unsigned char>(*s)] == Mark::kPadding) {
                 pending = std::uint32_t(v);
             } else if (v != kIntNull) {
-                formatText_.AppendCopy(DecimalText(v));
+                formatText.AppendCopy(DecimalText(v));
             }
             continue;
         }
@@ -139,14 +137,14 @@ const char* FormatTokenizer::ReadFlags(const char* s) {
             const char* end = ++s;
             while (*end != '\0' && *end != ']')
                 ++end;
-            formatText_.Append(std::string_view(s, std::size_t(end - s)));
+            formatText.Append(std::string_view(s, std::size_t(end - s)));
             s = stretch = *end != '\0' ? end + 1 : end;
             if (IsAsciiLetter(*s) || *s == '~') continue;
             break; // no id follows
         }
         case Mark::kNullText:
-            std::swap(nullText_, formatText_);
-            formatText_.Clear();
+            std::swap(nullText, formatText);
+            formatText.Clear();
             d.hasNullText = true;
             stretch = ++s;
             continue;
@@ -156,8 +154,8 @@ const char* FormatTokenizer::ReadFlags(const char* s) {
         break;
     }
     flush();
-    d.formatText = formatText_.View();
-    d.nullText = nullText_.View();
+    d.formatText = formatText.View();
+    if (d.hasNullText) d.nullText = nullText.View();
     return s;
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include <brezzet/value.h>
@@ -118,7 +119,12 @@ class FormatTokenizer {
         return n;
     }
     Chunk TextWithPercent(const char* percent);
-    const char* ReadFlags(const char* s);
+    // Reads the flags part from s on; returns where the id begins.
+    const char* ReadFlags(const char* s) {
+        FlagTexts& texts = flagTexts_ ? *flagTexts_ : flagTexts_.emplace();
+        return ReadFlags(s, texts.formatText, texts.nullText);
+    }
+    const char* ReadFlags(const char* s, PieceText& formatText, PieceText& nullText);
     // The id from `at` on, whose letters are known up to `from`; the
     // directive takes the argument at the current index, which moves on when
     // there is one.
@@ -140,7 +146,12 @@ class FormatTokenizer {
     int index_ = 0; // the current argument index; wraps in 32 bits
     std::string_view text_;
     Directive directive_;
-    PieceText formatText_, nullText_;
+    // The texts of a flags part with markers, made by the first such
+    // directive of the call (most calls have none).
+    struct FlagTexts {
+        PieceText formatText, nullText;
+    };
+    std::optional<FlagTexts> flagTexts_;
 };
 
 } // namespace brezzet::format
