@@ -20,10 +20,6 @@ constexpr std::array<std::uint8_t, 256> kFlags = [] {
 } // namespace
 
 bool AppendPlainDecimal(Output& out, std::string_view formatText, int v) {
-    if (IsZeroFillField(formatText)) {
-        AppendDecimalField(out, ZeroFillField(formatText), v);
-        return true;
-    }
     const char* f = formatText.data();
     const char* const fEnd = f + formatText.size();
     unsigned flags = 0;

@@ -129,7 +129,7 @@ void IntegerFormatter(const HandlerRequest& r, Output& out) {
     const int* v = r.value.IfInt();
     if (v && r.params.conversion == 'd' && IsZeroFillField(r.formatText) &&
         out.Room() >= kLongestDecimal) {
-        out.Commit(WriteDecimalField(out.End(), ZeroFillField(r.formatText), *v));
+        out.Commit(WriteZeroFilled(out.End(), r.formatText[1] - '0', *v));
         return;
     }
     AppendInteger(r, out);

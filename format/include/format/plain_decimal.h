@@ -89,11 +89,18 @@ inline bool IsZeroFillField(std::string_view formatText) {
     return formatText.size() == 2 && formatText[0] == '0' && text::IsDigit(formatText[1]);
 }
 
-inline DecimalField ZeroFillField(std::string_view formatText) {
+// Writes "%0Nd" of v for a one-digit width N at `at`, where there must be
+// room for kLongestDecimal bytes; returns its end. The stamp's usual number,
+// 0 to 99 in two digits, is one pair.
+inline char* WriteZeroFilled(char* at, int width, int v) {
+    if (width == 2 && unsigned(v) < 100) {
+        std::memcpy(at, detail::kDigitPairs + 2 * v, 2);
+        return at + 2;
+    }
     DecimalField field;
     field.zero = true;
-    field.width = std::uint16_t(formatText[1] - '0');
-    return field;
+    field.width = std::uint16_t(width);
+    return WriteDecimalField(at, field, v);
 }
 
 // When the format text is flags ("-", "+", " ", "0" in any order and
