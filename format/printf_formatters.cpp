@@ -110,9 +110,9 @@ void AppendIntegerConversion(const HandlerRequest& r, Output& out, int v) {
         AppendConversion(out, spec, v, 1000);
 }
 
-} // namespace
-
-void AppendInteger(const HandlerRequest& r, Output& out) {
+// IntegerFormatter past its usual directive. Out of line, so that the usual
+// directive's path saves no registers for the calls made here.
+[[gnu::noinline]] void AppendInteger(const HandlerRequest& r, Output& out) {
     // Flags and a width are written here byte for byte as the C library
     // would; "l" changes nothing for an int.
     const char conversion = r.params.conversion;
@@ -122,6 +122,8 @@ void AppendInteger(const HandlerRequest& r, Output& out) {
         return;
     AppendIntegerConversion(r, out, v);
 }
+
+} // namespace
 
 void IntegerFormatter(const HandlerRequest& r, Output& out) {
     // The stamp's directive, "%02d" of an int, written in place without a

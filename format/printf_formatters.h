@@ -8,8 +8,6 @@ namespace brezzet::format {
 
 void IntegerDefaultFormatter(const HandlerRequest& request, Output& out);
 void IntegerFormatter(const HandlerRequest& request, Output& out);
-// IntegerFormatter's work past its usual directive.
-void AppendInteger(const HandlerRequest& request, Output& out);
 void Int64Formatter(const HandlerRequest& request, Output& out);
 void FloatFormatter(const HandlerRequest& request, Output& out);
 
