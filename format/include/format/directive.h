@@ -78,14 +78,14 @@ class FormatTokenizer {
             index_ = int(WrappingNumber(digits, q) - 1u);
             p = ++q;
         }
-        if (text::IsAsciiLetter(*q)) {
+        if (text::IsAsciiLetter(*q)) { // the id's first letter, read once
             SetPlainFlags(p, q);
             ReadIdAndArgument(q, q + 1);
-        } else if (*q == '\0' || *q == '`') {
+        } else if (*q == '\0' || *q == '`') { // no id
             SetPlainFlags(p, q);
             ReadIdAndArgument(q, q);
-        } else {
-            q = ReadFlags(p); // from the state right after a position
+        } else { // a marker: from the state right after a position
+            q = ReadFlags(p);
             ReadIdAndArgument(q, q);
         }
         return Chunk::kDirective;

@@ -15,7 +15,8 @@ namespace brezzet::format {
 
 class Output {
   public:
-    Output() = default;
+    // The bytes that Take copies as a block are defined from the start.
+    Output() { std::memset(inline_, 0, kStringInlineSize); }
     Output(const Output&) = delete;
     Output& operator=(const Output&) = delete;
 
