@@ -2,8 +2,8 @@
 // "0" and a width, no precision), written without the C library. The bytes
 // are those that the C library writes for the same conversion;
 // tests/format/plain_decimal_test.cpp checks that against snprintf over the
-// whole served shape. The usual field (the stamp's "02", or none) is read and
-// written inline, straight into the output.
+// whole served shape. They are written straight into the output, the
+// stamp's field ("02") without a call.
 #pragma once
 
 #include <bit>
@@ -97,10 +97,7 @@ inline char* WriteZeroFilled(char* at, int width, int v) {
         std::memcpy(at, detail::kDigitPairs + 2 * v, 2);
         return at + 2;
     }
-    DecimalField field;
-    field.zero = true;
-    field.width = std::uint16_t(width);
-    return WriteDecimalField(at, field, v);
+    return WriteDecimalField(at, DecimalField{.width = std::uint16_t(width), .zero = true}, v);
 }
 
 // When the format text is flags ("-", "+", " ", "0" in any order and
