@@ -72,8 +72,10 @@ class Output {
   private:
     static constexpr std::size_t kInlineSize = 256;
 
-    // What a String holds without a heap block.
-    static constexpr std::size_t kStringInlineSize = String().capacity();
+    // What a String holds without a heap block (libstdc++ and the Microsoft
+    // library: 15 bytes; libc++: 22). A longer block would still be right,
+    // only slower.
+    static constexpr std::size_t kStringInlineSize = 15;
     static_assert(kStringInlineSize <= kInlineSize);
 
     void MakeRoom(std::size_t n);
