@@ -22,7 +22,7 @@ String NameOf(NameKind kind, int number, LanguageCode language) {
 
 } // namespace
 
-void CalendarNameFormatter(const HandlerRequest& r, String& out) {
+void CalendarNameFormatter(const HandlerRequest& r, Output& out) {
     const String name = NameOf(r.params.name, r.value.ReadInt(), r.language);
     if (r.params.letterCase == LetterCase::kAsIs) {
         out += name;
@@ -33,7 +33,7 @@ void CalendarNameFormatter(const HandlerRequest& r, String& out) {
                                                      : text::ToLower(name, charset);
 }
 
-void TwelveHourFormatter(const HandlerRequest& r, String& out) {
+void TwelveHourFormatter(const HandlerRequest& r, Output& out) {
     int hour = r.value.ReadInt() % 12; // truncating: keeps the sign of n
     if (hour == 0) hour = 12;
     const bool twoDigits = !r.formatText.empty() && r.formatText[0] == '0';

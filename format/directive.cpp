@@ -67,19 +67,14 @@ void PieceText::AppendCopy(std::string_view piece) {
 
 void PieceText::Clear() {
     view_ = {};
-    buffer_.clear();
-    owned_ = false;
+    owned_ = false; // the buffer is overwritten when it is owned again
 }
 
-// The plain text before stop; at a "%%" the text up to and with one "%".
-FormatTokenizer::Chunk FormatTokenizer::PlainText(const char* stop) {
-    if (stop[0] == '%' && stop[1] == '%') {
-        text_ = std::string_view(s_, std::size_t(stop + 1 - s_));
-        s_ = stop + 2;
-    } else {
-        text_ = std::string_view(s_, std::size_t(stop - s_));
-        s_ = stop;
-    }
+// The plain text up to and with the first "%" of a "%%", which is stepped
+// over.
+FormatTokenizer::Chunk FormatTokenizer::TextWithPercent(const char* percent) {
+    text_ = std::string_view(s_, std::size_t(percent + 1 - s_));
+    s_ = percent + 2;
     return Chunk::kText;
 }
 
@@ -93,17 +88,16 @@ int FormatTokenizer::StarArgument() {
     return v;
 }
 
-void FormatTokenizer::ReadFlags() {
+const char* FormatTokenizer::ReadFlags(const char* s, PieceText& formatText, PieceText& nullText) {
     Directive& d = directive_;
     d.hasNullText = false;
     d.padding = Padding::kNone;
     d.width = 0;
-    formatText_.Clear();
-    nullText_.Clear();
+    // The null text is left as it is: a "~" sets it before it is read.
+    formatText.Clear();
     std::uint32_t pending = 0; // wraps like a 32-bit int
-    const char* s = s_;
     const char* stretch = s;
-    auto flush = [&] { formatText_.Append(std::string_view(stretch, std::size_t(s - stretch))); };
+    auto flush = [&] { formatText.Append(std::string_view(stretch, std::size_t(s - stretch))); };
     for (;;) {
         const char c = *s;
         switch (kMarks[static_cast<unsigned char>(c)]) {
@@ -128,9 +122,7 @@ void FormatTokenizer::ReadFlags() {
                 kMarks[static_cast<unsigned char>(*s)] == Mark::kPadding) {
                 pending = std::uint32_t(v);
             } else if (v != kIntNull) {
-                String digits;
-                AppendDecimal(digits, v);
-                formatText_.AppendCopy(digits);
+                formatText.AppendCopy(DecimalText(v));
             }
             continue;
         }
@@ -145,14 +137,14 @@ void FormatTokenizer::ReadFlags() {
             const char* end = ++s;
             while (*end != '\0' && *end != ']')
                 ++end;
-            formatText_.Append(std::string_view(s, std::size_t(end - s)));
+            formatText.Append(std::string_view(s, std::size_t(end - s)));
             s = stretch = *end != '\0' ? end + 1 : end;
             if (IsAsciiLetter(*s) || *s == '~') continue;
             break; // no id follows
         }
         case Mark::kNullText:
-            std::swap(nullText_, formatText_);
-            formatText_.Clear();
+            std::swap(nullText, formatText);
+            formatText.Clear();
             d.hasNullText = true;
             stretch = ++s;
             continue;
@@ -162,9 +154,9 @@ void FormatTokenizer::ReadFlags() {
         break;
     }
     flush();
-    d.formatText = formatText_.View();
-    d.nullText = nullText_.View();
-    s_ = s;
+    d.formatText = formatText.View();
+    if (d.hasNullText) d.nullText = nullText.View();
+    return s;
 }
 
 } // namespace brezzet::format

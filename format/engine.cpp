@@ -7,7 +7,6 @@
 #include "format/directive.h"
 #include "format/plain_decimal.h"
 #include "format/registry.h"
-#include "lang/lookup.h"
 #include "text/charset.h"
 
 namespace brezzet::format {
@@ -15,18 +14,18 @@ namespace brezzet::format {
 namespace {
 
 // Pads or cuts the directive's text, which is out from `start` on.
-void ApplyPadding(String& out, std::size_t start, Padding mode, int width) {
+void ApplyPadding(Output& out, std::size_t start, Padding mode, int width) {
     if (mode == Padding::kNone) return;
     if (width < 0 || width > 1000) {
         out += "<invalid padding>";
         return;
     }
-    const std::string_view textPart = std::string_view(out).substr(start);
+    const std::string_view textPart = out.View(start);
     const std::size_t length = text::CharacterCount(textPart), w = std::size_t(width);
     if (length >= w) {
         if (length > w) {
-            String cut = text::CutToCharacters(textPart, w);
-            out.resize(start);
+            const String cut = text::CutToCharacters(textPart, w);
+            out.Truncate(start);
             out += cut;
         }
         return;
@@ -35,8 +34,8 @@ void ApplyPadding(String& out, std::size_t start, Padding mode, int width) {
     const std::size_t before = mode == Padding::kRight    ? spaces
                                : mode == Padding::kCentre ? spaces / 2
                                                           : 0;
-    out.insert(start, before, ' ');
-    out.append(spaces - before, ' ');
+    out.Insert(start, before, ' ');
+    out.Append(spaces - before, ' ');
 }
 
 // The last key found within one call, and its handler: "%02d%02d%02d"
@@ -64,7 +63,7 @@ class HandlerCache {
 // Runs the handler of the longest prefix of the id that has one under the
 // argument's type, and returns how many letters of the id it took.
 std::size_t RunHandler(int language, const Directive& d, const Value& arg, HandlerCache& cache,
-                       String& out) {
+                       Output& out) {
     const int type = arg.TypeNumber();
     for (std::string_view id = d.id;; id.remove_suffix(1)) {
         if (const HandlerRow* h = cache.LookUp(id, type)) {
@@ -92,18 +91,18 @@ using format::HandlerCache;
 
 String FormatValues(LanguageCode language, const char* format, const Value* const* args,
                     int count) {
-    String out;
+    format::Output out;
     FormatTokenizer tokens(format, args, count);
     HandlerCache cache;
     for (;;) {
         const FormatTokenizer::Chunk chunk = tokens.Next();
-        if (chunk == FormatTokenizer::Chunk::kEnd) return out;
+        if (chunk == FormatTokenizer::Chunk::kEnd) return out.Take();
         if (chunk == FormatTokenizer::Chunk::kText) {
             out += tokens.Text();
             continue;
         }
         const Directive& d = tokens.Current();
-        if (d.argument < 0 || d.argument >= count) {
+        if (unsigned(d.argument) >= unsigned(count)) {
             // No argument: no handler, no back-off, no padding.
             out += "<invalid pos=";
             format::AppendDecimal(out, d.argument);
@@ -112,7 +111,7 @@ String FormatValues(LanguageCode language, const char* format, const Value* cons
             continue;
         }
         const Value& arg = *args[d.argument];
-        const std::size_t start = out.size();
+        const std::size_t start = out.Size();
         std::size_t idLetters = d.id.size();
         if (d.hasNullText && arg.IsNullValue())
             out += d.nullText;
@@ -121,10 +120,6 @@ String FormatValues(LanguageCode language, const char* format, const Value* cons
         format::ApplyPadding(out, start, d.padding, d.width);
         tokens.EndDirective(idLetters);
     }
-}
-
-String FormatValues(const char* format, const Value* const* args, int count) {
-    return FormatValues(CurrentLanguage(), format, args, count);
 }
 
 } // namespace brezzet

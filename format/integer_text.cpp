@@ -19,9 +19,7 @@ char* DecimalDigits(std::uint64_t u, char* end) {
 } // namespace
 
 String IntegerText(int v) {
-    String text;
-    if (v != kIntNull) AppendDecimal(text, v);
-    return text;
+    return v == kIntNull ? String() : DecimalText(v);
 }
 
 String Int64Text(std::int64_t v) {

@@ -304,7 +304,7 @@ String GroupDigits(std::string_view text, std::string_view separator,
     return out;
 }
 
-void NumberFormatter(const HandlerRequest& request, String& out) {
+void NumberFormatter(const HandlerRequest& request, Output& out) {
     const Value& value = request.value;
     if (value.IsNullValue()) return;
     const double x = value.ReadDouble();

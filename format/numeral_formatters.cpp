@@ -69,11 +69,11 @@ String RomanNumeral(int n, bool upper) {
     return out;
 }
 
-void AlphaFormatter(const HandlerRequest& r, String& out) {
+void AlphaFormatter(const HandlerRequest& r, Output& out) {
     out += AlphabeticNumeral(r.value.ReadInt(), r.params.letterCase == LetterCase::kUpper);
 }
 
-void RomanFormatter(const HandlerRequest& r, String& out) {
+void RomanFormatter(const HandlerRequest& r, Output& out) {
     out += RomanNumeral(r.value.ReadInt(), r.params.letterCase == LetterCase::kUpper);
 }
 

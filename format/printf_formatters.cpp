@@ -49,19 +49,19 @@ bool NumbersInRange(const String& spec) {
 // size; a conversion the library refuses (a width beyond its range) adds
 // nothing.
 template <typename T>
-void AppendConversion(String& out, const String& spec, T arg, std::size_t firstRoom) {
+void AppendConversion(Output& out, const String& spec, T arg, std::size_t firstRoom) {
     if (!NumbersInRange(spec)) return;
     char buf[1000];
     int n = std::snprintf(buf, firstRoom, spec.c_str(), arg);
     if (n < 0) return;
     if (std::size_t(n) < firstRoom) {
-        out.append(buf, std::size_t(n));
+        out += std::string_view(buf, std::size_t(n));
         return;
     }
-    const std::size_t start = out.size();
-    out.resize(start + std::size_t(n));
-    // snprintf ends with a NUL, which lands on the String's own terminator.
-    std::snprintf(out.data() + start, std::size_t(n) + 1, spec.c_str(), arg);
+    // snprintf ends with a NUL, which lands on one byte more, taken back.
+    char* at = out.Extend(std::size_t(n) + 1);
+    std::snprintf(at, std::size_t(n) + 1, spec.c_str(), arg);
+    out.Truncate(out.Size() - 1);
 }
 
 bool IsUnsignedConversion(char c) {
@@ -84,7 +84,7 @@ bool IsConversionSpec(std::string_view t) {
     return i == n;
 }
 
-void IntegerDefaultFormatter(const HandlerRequest& r, String& out) {
+void IntegerDefaultFormatter(const HandlerRequest& r, Output& out) {
     const int v = r.value.ReadInt();
     if (v != kIntNull) AppendDecimal(out, v);
 }
@@ -92,7 +92,7 @@ void IntegerDefaultFormatter(const HandlerRequest& r, String& out) {
 namespace {
 
 // IntegerFormatter's conversions that the C library makes.
-void AppendIntegerConversion(const HandlerRequest& r, String& out, int v) {
+void AppendIntegerConversion(const HandlerRequest& r, Output& out, int v) {
     const char conversion = r.params.conversion;
     if (conversion == 'd' || conversion == 'i') {
         if (SpecText(r.formatText).empty()) {
@@ -110,20 +110,34 @@ void AppendIntegerConversion(const HandlerRequest& r, String& out, int v) {
         AppendConversion(out, spec, v, 1000);
 }
 
-} // namespace
-
-void IntegerFormatter(const HandlerRequest& r, String& out) {
-    const int v = r.value.ReadInt();
-    // Flags and a width ("%02d") are written here byte for byte as the C
-    // library would; "l" changes nothing for an int.
+// IntegerFormatter past its usual directive. Out of line, so that the usual
+// directive's path saves no registers for the calls made here.
+[[gnu::noinline]] void AppendInteger(const HandlerRequest& r, Output& out) {
+    // Flags and a width are written here byte for byte as the C library
+    // would; "l" changes nothing for an int.
     const char conversion = r.params.conversion;
+    const int v = r.value.ReadInt();
     if ((conversion == 'd' || conversion == 'i') && !r.formatText.empty() &&
         AppendPlainDecimal(out, r.formatText, v))
         return;
     AppendIntegerConversion(r, out, v);
 }
 
-void Int64Formatter(const HandlerRequest& r, String& out) {
+} // namespace
+
+void IntegerFormatter(const HandlerRequest& r, Output& out) {
+    // The stamp's directive, "%02d" of an int, written in place without a
+    // call when the output has the room.
+    const int* v = r.value.IfInt();
+    if (v && r.params.conversion == 'd' && IsZeroFillField(r.formatText) &&
+        out.Room() >= kLongestDecimal) {
+        out.Commit(WriteZeroFilled(out.End(), r.formatText[1] - '0', *v));
+        return;
+    }
+    AppendInteger(r, out);
+}
+
+void Int64Formatter(const HandlerRequest& r, Output& out) {
     const long long n = r.value.ReadInt64();
     const char conversion = r.params.conversion;
     const String spec = BuildSpec(SpecText(r.formatText), "ll", conversion);
@@ -133,7 +147,7 @@ void Int64Formatter(const HandlerRequest& r, String& out) {
         AppendConversion(out, spec, n, 1000);
 }
 
-void FloatFormatter(const HandlerRequest& r, String& out) {
+void FloatFormatter(const HandlerRequest& r, Output& out) {
     AppendConversion(out, BuildSpec(SpecText(r.formatText), "", r.params.conversion),
                      r.value.ReadDouble(), 256);
 }

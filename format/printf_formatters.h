@@ -6,10 +6,10 @@
 
 namespace brezzet::format {
 
-void IntegerDefaultFormatter(const HandlerRequest& request, String& out);
-void IntegerFormatter(const HandlerRequest& request, String& out);
-void Int64Formatter(const HandlerRequest& request, String& out);
-void FloatFormatter(const HandlerRequest& request, String& out);
+void IntegerDefaultFormatter(const HandlerRequest& request, Output& out);
+void IntegerFormatter(const HandlerRequest& request, Output& out);
+void Int64Formatter(const HandlerRequest& request, Output& out);
+void FloatFormatter(const HandlerRequest& request, Output& out);
 
 // True when the text has the shape flags* digits* ("." digits*)?, the only
 // format texts that enter a conversion specification.

@@ -26,7 +26,7 @@ std::size_t HashKey(std::string_view id, int type) {
 }
 
 // Runs a program's handler with a request of its own and appends its text.
-void RunProgramHandler(const HandlerRequest& r, String& out) {
+void RunProgramHandler(const HandlerRequest& r, Output& out) {
     FormatRequest request;
     request.language = r.language;
     request.value = r.value;
@@ -97,8 +97,8 @@ const HandlerRow* FindHandler(std::string_view id, int type) {
     return ProgramHandlers().Find(id, type);
 }
 
-const HandlerRow* LookUpHandler(std::string_view id, int type) {
-    if (const HandlerRow* row = FindHandler(id, type)) return row;
+const HandlerRow* LookUpOtherHandler(std::string_view id, int type) {
+    if (const HandlerRow* row = ProgramHandlers().Find(id, type)) return row;
     return FindHandler(id, kAnyValueType);
 }
 

@@ -180,10 +180,9 @@ static_assert(kTable.size() < 256);
 const HandlerRow* FindStandardRow(std::string_view id, int type) {
     const TypeSet bit = TypeBit(type);
     const std::size_t bucket = Bucket(id);
-    for (std::size_t i = kBucketStart[bucket]; i < kBucketStart[bucket + 1]; ++i) {
-        const HandlerRow& row = kTable[i];
-        if ((row.types & bit) && SameId(row.id, id)) return &row;
-    }
+    const HandlerRow* const end = kTable.data() + kBucketStart[bucket + 1];
+    for (const HandlerRow* row = kTable.data() + kBucketStart[bucket]; row != end; ++row)
+        if ((row->types & bit) && SameId(row->id, id)) return row;
     return nullptr;
 }
 

@@ -42,7 +42,7 @@ int ReadWrappingNumber(std::string_view f, std::size_t& i) {
 
 } // namespace
 
-void TextFormatter(const HandlerRequest& request, String& out) {
+void TextFormatter(const HandlerRequest& request, Output& out) {
     const Value& value = request.value;
     const String* direct = value.IfString();
     String converted = direct ? String() : value.ReadString();
@@ -90,9 +90,9 @@ void TextFormatter(const HandlerRequest& request, String& out) {
     // that many characters.
     const std::size_t spaces =
         hasWidth && std::size_t(width) > shown ? std::size_t(width) - shown : 0;
-    if (!left) out.append(spaces, ' ');
+    if (!left) out.Append(spaces, ' ');
     out += s;
-    if (left) out.append(spaces, ' ');
+    if (left) out.Append(spaces, ' ');
 }
 
 namespace {
@@ -133,7 +133,7 @@ std::string_view ChooseText(std::string_view f, int n) {
 
 } // namespace
 
-void NumberChoiceFormatter(const HandlerRequest& request, String& out) {
+void NumberChoiceFormatter(const HandlerRequest& request, Output& out) {
     out += ChooseText(request.formatText, request.value.ReadInt());
 }
 
@@ -152,7 +152,7 @@ String StandardValueText(const Value& value) {
     }
 }
 
-void ValueTextFormatter(const HandlerRequest& request, String& out) {
+void ValueTextFormatter(const HandlerRequest& request, Output& out) {
     const String s = StandardValueText(request.value);
     if (s.empty())
         out += request.formatText;
@@ -160,11 +160,11 @@ void ValueTextFormatter(const HandlerRequest& request, String& out) {
         out += s;
 }
 
-void DateDefaultFormatter(const HandlerRequest& request, String& out) {
+void DateDefaultFormatter(const HandlerRequest& request, Output& out) {
     out += DefaultDateText(request.value.ReadDate());
 }
 
-void TimeDefaultFormatter(const HandlerRequest& request, String& out) {
+void TimeDefaultFormatter(const HandlerRequest& request, Output& out) {
     out += DefaultTimeText(request.value.ReadTime(), true);
 }
 

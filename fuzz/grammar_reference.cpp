@@ -128,7 +128,9 @@ String ReferenceFormat(int language, const char* formatText,
                 const format::HandlerRow* h = format::FindHandler(id, type);
                 if (!h) h = format::FindHandler(id, brezzet::kAnyValueType);
                 if (h) {
-                    h->run(format::HandlerRequest{language, arg, text, id, h->params}, result);
+                    format::Output handlerText;
+                    h->run(format::HandlerRequest{language, arg, text, id, h->params}, handlerText);
+                    result = handlerText.Take();
                     break;
                 }
                 if (id.empty()) {

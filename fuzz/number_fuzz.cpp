@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     // The handler with the parameters of its id's row, as the engine calls it.
     const format::HandlerRow* handler = format::FindHandler(id, brezzet::kDoubleType);
-    String out;
+    format::Output out;
     handler->run(format::HandlerRequest{requestLanguage, value, formatText, id, handler->params},
                  out);
     return 0;

@@ -71,5 +71,25 @@ TEST(PlainDecimal, EngineDirectivesMatchSnprintf) {
             }
 }
 
+// "%0Nd" of an int is written in place when the output has room for it
+// (every value from -1000 to 1000 and the extremes, each width 0 to 9), and
+// by the general path when it has not: after 250 bytes of plain text the
+// in-object buffer runs out within the directives.
+TEST(PlainDecimal, ZeroFilledInPlaceMatchesSnprintf) {
+    std::vector<int> values = {INT_MIN, INT_MIN + 1, -100000, 99999, 2147483647};
+    for (int v = -1000; v <= 1000; ++v)
+        values.push_back(v);
+    for (const std::string& prefix : {std::string(), std::string("T"), std::string(250, 'x')})
+        for (char width = '0'; width <= '9'; ++width) {
+            const std::string text = std::string("0") + width;
+            const std::string format = prefix + "%" + text + "d|%" + text + "d";
+            for (int v : values) {
+                const std::string expected = prefix + Snprintf(text, v) + "|" + Snprintf(text, v);
+                ASSERT_EQ(FormatValues(format.c_str(), Value(v), Value(v)), expected)
+                    << format << " with " << v;
+            }
+        }
+}
+
 } // namespace
 } // namespace brezzet::format

@@ -28,7 +28,9 @@ void AddFormatHandler(ValueType type, const char* id, FormatHandler handler);
 String FormatValues(LanguageCode language, const char* format, const Value* const* args, int count);
 
 // The same in the current language.
-String FormatValues(const char* format, const Value* const* args, int count);
+inline String FormatValues(const char* format, const Value* const* args, int count) {
+    return FormatValues(CurrentLanguage(), format, args, count);
+}
 
 // Convenience form for up to six Values, passed in the written order.
 template <std::same_as<Value>... Values>

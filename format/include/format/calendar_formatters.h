@@ -9,9 +9,9 @@ namespace brezzet::format {
 // "Month", "MONTH", "month", "Mon", ..., "dy": the row's name kind and
 // letter case say which name and which case. Months come as 1 to 12,
 // weekdays as 0 (Sunday) to 6.
-void CalendarNameFormatter(const HandlerRequest& request, String& out);
+void CalendarNameFormatter(const HandlerRequest& request, Output& out);
 
 // "tw": 12, 1 ... 11; two digits when the format text begins with "0".
-void TwelveHourFormatter(const HandlerRequest& request, String& out);
+void TwelveHourFormatter(const HandlerRequest& request, Output& out);
 
 } // namespace brezzet::format

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include <brezzet/value.h>
@@ -58,7 +59,12 @@ class FormatTokenizer {
         const char* p = s_;
         while (*p != '\0' && *p != '%')
             ++p;
-        if (p != s_ || (p[0] == '%' && p[1] == '%')) return PlainText(p);
+        if (p[0] == '%' && p[1] == '%') return TextWithPercent(p);
+        if (p != s_) {
+            text_ = std::string_view(s_, std::size_t(p - s_));
+            s_ = p;
+            return Chunk::kText;
+        }
         if (*p == '\0') return Chunk::kEnd;
         // The usual directive is digits and an id, after any positions
         // ("%02d", "%2:Mon"): no other marker acts, and the digits after the
@@ -72,17 +78,16 @@ class FormatTokenizer {
             index_ = int(WrappingNumber(digits, q) - 1u);
             p = ++q;
         }
-        s_ = p;
-        if (IsIdOrEnd(*q)) {
-            directive_.formatText = std::string_view(p, std::size_t(q - p));
-            directive_.hasNullText = false;
-            directive_.padding = Padding::kNone;
-            directive_.width = 0;
-            s_ = q;
-        } else {
-            ReadFlags(); // from the state right after a position
+        if (text::IsAsciiLetter(*q)) { // the id's first letter, read once
+            SetPlainFlags(p, q);
+            ReadIdAndArgument(q, q + 1);
+        } else if (*q == '\0' || *q == '`') { // no id
+            SetPlainFlags(p, q);
+            ReadIdAndArgument(q, q);
+        } else { // a marker: from the state right after a position
+            q = ReadFlags(p);
+            ReadIdAndArgument(q, q);
         }
-        ReadIdAndArgument();
         return Chunk::kDirective;
     }
 
@@ -93,14 +98,18 @@ class FormatTokenizer {
     // id: the letters after them are read again as plain text, and a
     // backquote right after the directive is stepped over.
     void EndDirective(std::size_t idLetters) {
-        s_ = directive_.id.data() + idLetters;
-        if (*s_ == '`') ++s_;
+        const char* end = directive_.id.data() + idLetters;
+        s_ = *end == '`' ? end + 1 : end;
     }
 
   private:
-    // A letter, the end of the format text or a backquote: what ends the
-    // flags part without a marker.
-    static bool IsIdOrEnd(char c) { return text::IsAsciiLetter(c) || c == '\0' || c == '`'; }
+    // A flags part of digits alone, from begin to end: the format text.
+    void SetPlainFlags(const char* begin, const char* end) {
+        directive_.formatText = std::string_view(begin, std::size_t(end - begin));
+        directive_.hasNullText = false;
+        directive_.padding = Padding::kNone;
+        directive_.width = 0;
+    }
 
     // The digits as a 32-bit number that wraps, like the pending number.
     static std::uint32_t WrappingNumber(const char* begin, const char* end) {
@@ -109,20 +118,27 @@ class FormatTokenizer {
             n = n * 10u + std::uint32_t(*begin - '0');
         return n;
     }
-    Chunk PlainText(const char* stop);
-    void ReadFlags();
-    void ReadIdAndArgument() {
-        const char* id = s_;
-        while (text::IsAsciiLetter(*s_))
-            ++s_;
-        directive_.id = std::string_view(id, std::size_t(s_ - id));
-        // The directive takes the argument at the current index, which moves
-        // on when there is one.
+    Chunk TextWithPercent(const char* percent);
+    // Reads the flags part from s on; returns where the id begins.
+    const char* ReadFlags(const char* s) {
+        FlagTexts& texts = flagTexts_ ? *flagTexts_ : flagTexts_.emplace();
+        return ReadFlags(s, texts.formatText, texts.nullText);
+    }
+    const char* ReadFlags(const char* s, PieceText& formatText, PieceText& nullText);
+    // The id from `at` on, whose letters are known up to `from`; the
+    // directive takes the argument at the current index, which moves on when
+    // there is one.
+    void ReadIdAndArgument(const char* at, const char* from) {
+        const char* end = from;
+        while (text::IsAsciiLetter(*end))
+            ++end;
+        directive_.id = std::string_view(at, std::size_t(end - at));
+        s_ = end;
         directive_.argument = index_;
         if (HasArgument(index_)) ++index_;
     }
     int StarArgument();
-    bool HasArgument(int index) const { return index >= 0 && index < count_; }
+    bool HasArgument(int index) const { return unsigned(index) < unsigned(count_); }
 
     const char* s_;
     const Value* const* args_;
@@ -130,7 +146,12 @@ class FormatTokenizer {
     int index_ = 0; // the current argument index; wraps in 32 bits
     std::string_view text_;
     Directive directive_;
-    PieceText formatText_, nullText_;
+    // The texts of a flags part with markers, made by the first such
+    // directive of the call (most calls have none).
+    struct FlagTexts {
+        PieceText formatText, nullText;
+    };
+    std::optional<FlagTexts> flagTexts_;
 };
 
 } // namespace brezzet::format

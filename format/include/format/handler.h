@@ -9,6 +9,8 @@
 
 #include <brezzet/format.h>
 
+#include "format/output.h"
+
 namespace brezzet::format {
 
 // Which calendar name a row prints, and in which letter case.
@@ -36,6 +38,6 @@ struct HandlerRequest {
 };
 
 // Appends the directive's text to out (which holds the output so far).
-using StandardHandler = void (*)(const HandlerRequest& request, String& out);
+using StandardHandler = void (*)(const HandlerRequest& request, Output& out);
 
 } // namespace brezzet::format

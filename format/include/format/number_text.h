@@ -42,7 +42,7 @@ struct SignificantResult {
 // Handler of the ids "n", "ne", "nf", "nl", "nle", "nlf" and their "v" forms:
 // the row gives the style's Significant, Exponential and Fixed flags and
 // whether the language's separators apply; the format text gives the rest.
-void NumberFormatter(const HandlerRequest& request, String& out);
+void NumberFormatter(const HandlerRequest& request, Output& out);
 
 // The number in automatic, fixed or exponential notation (by the style).
 String NumberText(double x, int digits, NumberStyle style, int exponentWidth);

@@ -16,7 +16,7 @@ String AlphabeticNumeral(int n, bool upper);
 String RomanNumeral(int n, bool upper);
 
 // "a" and "A", "r" and "R": the row's letter case says which.
-void AlphaFormatter(const HandlerRequest& request, String& out);
-void RomanFormatter(const HandlerRequest& request, String& out);
+void AlphaFormatter(const HandlerRequest& request, Output& out);
+void RomanFormatter(const HandlerRequest& request, Output& out);
 
 } // namespace brezzet::format

@@ -42,7 +42,15 @@ const HandlerRow* FindStandardRow(std::string_view id, int type);
 // null when there is none. Rows stay where they are for the process's life.
 const HandlerRow* FindHandler(std::string_view id, int type);
 
-// The engine's lookup of one id: (id, type), then (id, kAnyValueType).
-const HandlerRow* LookUpHandler(std::string_view id, int type);
+// LookUpHandler past the standard row of (id, type): a program's handler of
+// (id, type), then the handler of (id, kAnyValueType).
+const HandlerRow* LookUpOtherHandler(std::string_view id, int type);
+
+// The engine's lookup of one id: (id, type), then (id, kAnyValueType). The
+// usual answer, a standard row, costs no further call.
+inline const HandlerRow* LookUpHandler(std::string_view id, int type) {
+    if (const HandlerRow* row = FindStandardRow(id, type)) return row;
+    return LookUpOtherHandler(id, type);
+}
 
 } // namespace brezzet::format

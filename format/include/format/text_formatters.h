@@ -7,16 +7,16 @@
 namespace brezzet::format {
 
 // "s" on texts: width, "-" for left alignment and "." precision.
-void TextFormatter(const HandlerRequest& request, String& out);
+void TextFormatter(const HandlerRequest& request, Output& out);
 // "s" on numbers: picks a text from "N,N:text;N:text;default" by the value.
-void NumberChoiceFormatter(const HandlerRequest& request, String& out);
+void NumberChoiceFormatter(const HandlerRequest& request, Output& out);
 // "vt" and the empty id on every type: the standard text, or the format text
 // when that is empty.
-void ValueTextFormatter(const HandlerRequest& request, String& out);
+void ValueTextFormatter(const HandlerRequest& request, Output& out);
 // The empty id on Date (and void/error): the default date text.
-void DateDefaultFormatter(const HandlerRequest& request, String& out);
+void DateDefaultFormatter(const HandlerRequest& request, Output& out);
 // The empty id on Time: the default time text with seconds.
-void TimeDefaultFormatter(const HandlerRequest& request, String& out);
+void TimeDefaultFormatter(const HandlerRequest& request, Output& out);
 
 // The standard text of a value of any type; empty for void, error and Null.
 String StandardValueText(const Value& value);
