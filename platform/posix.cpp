@@ -1,8 +1,10 @@
 // POSIX side of the platform layer.
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -12,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/platform.h"
 #include "text/charset.h"
@@ -202,19 +205,47 @@ std::string ExecutableFolder() {
     return path.substr(0, path.rfind('/') + 1);
 }
 
+namespace {
+
+// Adds the folder's entry `name` to `found` when it ends in the suffix (in
+// any letter case) and is a regular file.
+void AddIfMatching(const std::string& folder, const char* name, const char* suffix,
+                   std::vector<std::string>& found) {
+    const std::size_t n = std::strlen(name), sn = std::strlen(suffix);
+    if (n < sn || strcasecmp(name + n - sn, suffix) != 0) return;
+    std::string path = folder + name;
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) found.push_back(std::move(path));
+}
+
+} // namespace
+
 std::vector<std::string> FindFilesWithSuffix(const std::string& folder, const char* suffix) {
     std::vector<std::string> found;
+#ifdef __linux__
+    // The entries are read into a buffer on the stack: opendir's own buffer
+    // is 32 KiB of heap, which every start would take for a folder of a few
+    // names and then touch a page beyond it.
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return found;
+    alignas(8) char buffer[4096];
+    for (;;) {
+        const long n = syscall(SYS_getdents64, fd, buffer, sizeof buffer);
+        if (n <= 0) break;
+        for (long at = 0; at < n;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(buffer + at);
+            AddIfMatching(folder, entry->d_name, suffix, found);
+            at += entry->d_reclen;
+        }
+    }
+    close(fd);
+#else
     DIR* dir = opendir(folder.c_str());
     if (!dir) return found;
-    std::size_t sn = std::strlen(suffix);
-    while (dirent* e = readdir(dir)) {
-        std::size_t n = std::strlen(e->d_name);
-        if (n < sn || strcasecmp(e->d_name + n - sn, suffix) != 0) continue;
-        std::string path = folder + e->d_name;
-        struct stat st {};
-        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) found.push_back(path);
-    }
+    while (const dirent* e = readdir(dir))
+        AddIfMatching(folder, e->d_name, suffix, found);
     closedir(dir);
+#endif
     return found;
 }
 
