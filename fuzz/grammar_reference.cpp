@@ -5,18 +5,15 @@
 #include <optional>
 
 #include "format/registry.h"
+#include "text/ascii.h"
 #include "text/utf.h"
 
 namespace brezzet::fuzz {
 
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-// The directive's text padded or cut by the spec's words: convert to 16-bit
-// text, count, pad with spaces or cut and convert back.
+// The directive's text padded or cut the long way: convert to 16-bit text,
+// count the units, pad with spaces or cut, and convert back.
 void Pad(String& text, char mode, int width) {
     if (mode == 0) return;
     if (width > 1000 || width < 0) {
@@ -93,13 +90,13 @@ String ReferenceFormat(int language, const char* formatText,
                 while (at(i) != '\0' && at(i) != ']')
                     text += f[i++];
                 if (at(i) == ']') ++i;
-                if (!IsLetter(at(i)) && at(i) != '~') break;
+                if (!text::IsAsciiLetter(at(i)) && at(i) != '~') break;
             } else if (c == '~') {
                 nullText = text;
                 text.clear();
                 pending.clear();
                 ++i;
-            } else if (c == '\0' || c == '`' || IsLetter(c)) {
+            } else if (c == '\0' || c == '`' || text::IsAsciiLetter(c)) {
                 break;
             } else {
                 number = c >= '0' && c <= '9' ? number * 10u + std::uint32_t(c - '0') : 0;
@@ -111,7 +108,7 @@ String ReferenceFormat(int language, const char* formatText,
 
         // The id, the argument, the handler with back-off, the padding.
         String id;
-        while (IsLetter(at(i)))
+        while (text::IsAsciiLetter(at(i)))
             id += f[i++];
         if (index < 0 || index >= count) {
             out += "<invalid pos=" + std::to_string(index) + ">";
