@@ -1,6 +1,7 @@
 // The export of the translation tables into a ".tr" file next to the program.
 #include "lang/translation_files.h"
 #include "platform/platform.h"
+#include "text/ascii.h"
 #include "text/charset.h"
 
 namespace brezzet::lang {
@@ -24,8 +25,7 @@ bool IsCodeLength(const WString& argument) {
 bool IsSafeStem(const String& stem) {
     if (stem.empty()) return false;
     for (char c : stem) {
-        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                     c == '-' || c == '_';
+        bool plain = text::IsAsciiLetter(c) || text::IsDigit(c) || c == '-' || c == '_';
         if (!plain) return false;
     }
     return true;

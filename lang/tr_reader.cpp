@@ -11,13 +11,14 @@
 
 #include "lang/translation_files.h"
 #include "platform/platform.h"
+#include "text/ascii.h"
 
 namespace brezzet::lang {
 
 namespace {
 
 bool IsWordByte(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    return text::IsAsciiLetter(c) || text::IsDigit(c) || c == '_';
 }
 
 // The bytes that stand for themselves inside a literal: all but the control

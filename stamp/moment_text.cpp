@@ -1,5 +1,7 @@
 #include "stamp/moment_text.h"
 
+#include "text/ascii.h"
+
 namespace brezzet::stamp {
 
 namespace {
@@ -23,7 +25,7 @@ class Cursor {
         ++pos_;
         return true;
     }
-    bool AtDigit() const { return !AtEnd() && text_[pos_] >= '0' && text_[pos_] <= '9'; }
+    bool AtDigit() const { return !AtEnd() && text::IsDigit(text_[pos_]); }
 
     // Exactly count digits, the number within [low, high].
     bool Field(int count, int low, int high, int& value) {
