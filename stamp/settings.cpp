@@ -1,21 +1,10 @@
 #include "stamp/settings.h"
 
-#include "frame/console.h"
 #include "lang/profile.h"
+#include "message_line.h"
 #include "option_names.h"
 
 namespace brezzet::stamp {
-
-namespace {
-
-void WriteLine(const char* message, const String& subject) {
-    frame::Stream& out = frame::ConsoleOutput();
-    out.PutText(message);
-    out.PutString(subject);
-    out.PutText("\n");
-}
-
-} // namespace
 
 bool IsStampLanguage(LanguageCode code) {
     code &= lang::kLanguageMask;
@@ -37,7 +26,7 @@ StampSettings ReadSettings(const std::vector<String>& options) {
             if (IsStampLanguage(language))
                 settings.language = language & lang::kLanguageMask;
             else
-                WriteLine("Unknown language ", code);
+                WriteMessageLine("Unknown language ", code);
         } else if (BeginsWith(entry, kAtOption)) {
             String text = entry.substr(kAtOption.size());
             std::optional<MomentText> read = ReadMomentText(text);
@@ -46,7 +35,7 @@ StampSettings ReadSettings(const std::vector<String>& options) {
             if (moment)
                 settings.moment = moment;
             else
-                WriteLine("Invalid moment ", text);
+                WriteMessageLine("Invalid moment ", text);
         }
     }
     return settings;

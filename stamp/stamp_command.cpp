@@ -4,6 +4,7 @@
 
 #include "frame/application.h"
 #include "frame/console.h"
+#include "message_line.h"
 #include "option_names.h"
 #include "stamp/pieces.h"
 #include "stamp/settings.h"
@@ -83,10 +84,7 @@ String WalkOptions(const OptionList& options, const StampMoment& moment, Languag
     for (const String& entry : options) {
         const Prefix* prefix = FindPrefix(entry);
         if (!prefix) {
-            frame::Stream& out = frame::ConsoleOutput();
-            out.PutText("Unknown option ");
-            out.PutString(entry);
-            out.PutText("\n");
+            WriteMessageLine("Unknown option ", entry);
             continue;
         }
         switch (prefix->action) {
