@@ -41,9 +41,9 @@ StampMoment MomentAt(Instant instant, bool utc) {
     return m;
 }
 
-StampMoment MomentOfClock(bool utc) {
+Instant ReadClock() {
     platform::SystemInstant now = platform::ReadSystemClock();
-    return MomentAt(Instant{now.seconds, now.nanosecond}, utc);
+    return Instant{now.seconds, now.nanosecond};
 }
 
 std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt) {

@@ -41,4 +41,8 @@ StampSettings ReadSettings(const std::vector<String>& options) {
     return settings;
 }
 
+StampMoment StampMomentOf(const StampSettings& settings, Instant clockReading) {
+    return MomentAt(settings.moment ? *settings.moment : clockReading, settings.utc);
+}
+
 } // namespace brezzet::stamp

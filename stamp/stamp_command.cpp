@@ -107,8 +107,7 @@ void StampCommand() {
     OptionList options = DefaultOptions(arguments);
     MergeArguments(options, arguments);
     StampSettings settings = ReadSettings(options);
-    StampMoment moment =
-        settings.moment ? MomentAt(*settings.moment, settings.utc) : MomentOfClock(settings.utc);
+    StampMoment moment = StampMomentOf(settings, ReadClock());
     LanguageCode language = settings.language ? settings.language : CurrentLanguage();
     frame::ConsoleOutput().PutString(WalkOptions(options, moment, language));
 }

@@ -36,7 +36,7 @@ struct StampMoment {
 StampMoment MomentAt(Instant instant, bool utc);
 
 // One reading of the system clock.
-StampMoment MomentOfClock(bool utc);
+Instant ReadClock();
 
 // The moment that an -at: text names: a civil time with a written offset is
 // read in that offset; one without, in UTC (utc) or the local time zone. None

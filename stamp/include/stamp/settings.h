@@ -22,6 +22,11 @@ struct StampSettings {
 // language CODE", in list order; the clock and the current language stay.
 StampSettings ReadSettings(const std::vector<String>& options);
 
+// What a stamp shows for one reading of the clock: the settings' own moment
+// when they name one, else the reading, on the wall clock of the settings'
+// zone.
+StampMoment StampMomentOf(const StampSettings& settings, Instant clockReading);
+
 // True for a language of the translation tables (en-US included) and for a
 // language of the locale table; the character-set field is not compared.
 bool IsStampLanguage(LanguageCode code);
