@@ -132,6 +132,13 @@ SystemInstant ReadSystemClock() {
     return SystemInstant{std::int64_t(ts.tv_sec), int(ts.tv_nsec)};
 }
 
+bool FileModificationTime(const std::string& path, SystemInstant& out) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return false;
+    out = SystemInstant{std::int64_t(st.st_mtim.tv_sec), int(st.st_mtim.tv_nsec)};
+    return true;
+}
+
 bool LocalTimeAt(std::int64_t seconds, LocalTime& out) {
     time_t t = time_t(seconds);
     if (std::int64_t(t) != seconds) return false;

@@ -67,6 +67,17 @@ std::int64_t FileTimeTicks(const FILETIME& t) {
     return std::int64_t((std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime);
 }
 
+// A moment before 1970 has negative seconds: whole seconds round down.
+SystemInstant InstantOf(const FILETIME& t) {
+    std::int64_t ticks = FileTimeTicks(t) - kUnixEpochTicks;
+    std::int64_t seconds = ticks / kTicksPerSecond, rest = ticks % kTicksPerSecond;
+    if (rest < 0) {
+        rest += kTicksPerSecond;
+        --seconds;
+    }
+    return SystemInstant{seconds, int(rest) * 100};
+}
+
 FILETIME FileTimeOf(std::int64_t ticks) {
     FILETIME t{};
     t.dwLowDateTime = DWORD(std::uint64_t(ticks));
@@ -79,13 +90,21 @@ FILETIME FileTimeOf(std::int64_t ticks) {
 SystemInstant ReadSystemClock() {
     FILETIME now{};
     GetSystemTimePreciseAsFileTime(&now);
-    std::int64_t ticks = FileTimeTicks(now) - kUnixEpochTicks;
-    std::int64_t seconds = ticks / kTicksPerSecond, rest = ticks % kTicksPerSecond;
-    if (rest < 0) { // a clock set before 1970: whole seconds round down
-        rest += kTicksPerSecond;
-        --seconds;
-    }
-    return SystemInstant{seconds, int(rest) * 100};
+    return InstantOf(now);
+}
+
+bool FileModificationTime(const std::string& path, SystemInstant& out) {
+    // Opened for its attributes only, shared with every other user of the
+    // file; backup semantics open a folder too, and a link is followed.
+    HANDLE file = CreateFileW(Wide(WidePath(path)), FILE_READ_ATTRIBUTES,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    HandleGuard guard(file, CloseHandle);
+    FILETIME written{};
+    if (!GetFileTime(file, nullptr, nullptr, &written)) return false;
+    out = InstantOf(written);
+    return true;
 }
 
 bool LocalTimeAt(std::int64_t seconds, LocalTime& out) {

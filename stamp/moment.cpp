@@ -9,12 +9,6 @@ namespace brezzet::stamp {
 
 namespace {
 
-std::optional<int> LocalOffsetAt(std::int64_t seconds) {
-    platform::LocalTime local;
-    if (!platform::LocalTimeAt(seconds, local)) return std::nullopt;
-    return local.utcOffset;
-}
-
 // A civil time stands for moments within a day of itself read as UTC, since
 // offsets stay within a day: the offsets in force a day before, at and a day
 // after it are tried, and any other offset found at a candidate moment. Zones
@@ -22,6 +16,12 @@ std::optional<int> LocalOffsetAt(std::int64_t seconds) {
 constexpr std::size_t kMaxOffsetsTried = 8;
 
 } // namespace
+
+std::optional<int> LocalOffsetAt(std::int64_t seconds) {
+    platform::LocalTime local;
+    if (!platform::LocalTimeAt(seconds, local)) return std::nullopt;
+    return local.utcOffset;
+}
 
 StampMoment MomentAt(Instant instant, bool utc) {
     StampMoment m;
@@ -70,14 +70,18 @@ std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOf
     return earliest;
 }
 
-std::optional<Instant> InstantOf(const MomentText& text, bool utc) {
+std::optional<Instant> InstantInZone(const MomentText& text, const ZoneOffsetAt& offsetAt) {
     if (text.fromEpoch) return Instant{text.epochSeconds, text.nanosecond};
     std::int64_t asUtc = SecondsFromCivil(text.civil);
     if (text.hasOffset) return Instant{asUtc - text.offsetSeconds, text.nanosecond};
-    if (utc) return Instant{asUtc, text.nanosecond};
-    std::optional<std::int64_t> local = EarliestMomentOf(text.civil, LocalOffsetAt);
-    if (!local) return std::nullopt;
-    return Instant{*local, text.nanosecond};
+    std::optional<std::int64_t> inZone = EarliestMomentOf(text.civil, offsetAt);
+    if (!inZone) return std::nullopt;
+    return Instant{*inZone, text.nanosecond};
+}
+
+std::optional<Instant> InstantOf(const MomentText& text, bool utc) {
+    if (utc) return InstantInZone(text, [](std::int64_t) { return std::optional<int>(0); });
+    return InstantInZone(text, LocalOffsetAt);
 }
 
 } // namespace brezzet::stamp

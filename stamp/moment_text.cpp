@@ -6,11 +6,6 @@ namespace brezzet::stamp {
 
 namespace {
 
-// The first and the last second of the years 0001 to 9999.
-constexpr std::int64_t kFirstSecond = DaysFromCivil(1, 1, 1) * kSecondsPerDay;
-constexpr std::int64_t kLastSecond = DaysFromCivil(10000, 1, 1) * kSecondsPerDay - 1;
-static_assert(kFirstSecond == -62135596800 && kLastSecond == 253402300799);
-
 constexpr int kMaxFractionDigits = 9;
 
 // A cursor over the text. A read takes what it asks for and moves on, or

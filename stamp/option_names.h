@@ -21,6 +21,7 @@ inline constexpr std::string_view kZoneOption = "-zone:";
 inline constexpr std::string_view kEpochOption = "-epoch:";
 inline constexpr std::string_view kWeekOption = "-week:";
 inline constexpr std::string_view kIsoOption = "-iso";
+inline constexpr std::string_view kFileOption = "-file:";
 // Recognised only as whole arguments, wherever they stand.
 inline constexpr std::string_view kLongHelpArgument = "--help";
 inline constexpr std::string_view kVersionArgument = "--version";

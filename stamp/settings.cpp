@@ -3,8 +3,49 @@
 #include "lang/profile.h"
 #include "message_line.h"
 #include "option_names.h"
+#include "platform/platform.h"
 
 namespace brezzet::stamp {
+
+namespace {
+
+// The messages of the settings, at most one for each entry of the list, kept
+// until all are read and then written in list order: a moment's text is read
+// in the zone and language of entries that may stand after it.
+class Messages {
+  public:
+    explicit Messages(std::size_t entries) : lines_(entries) {}
+    void Set(std::size_t entry, const char* message, const String& subject) {
+        lines_[entry] = {message, subject};
+    }
+    void WriteAll() const {
+        for (const Line& line : lines_)
+            if (line.message) WriteMessageLine(line.message, line.subject);
+    }
+
+  private:
+    struct Line {
+        const char* message = nullptr;
+        String subject;
+    };
+    std::vector<Line> lines_;
+};
+
+std::optional<Instant> ReadAtMoment(const String& text, const StampSettings& settings) {
+    std::optional<MomentText> read = ReadMomentText(text);
+    if (!read) return std::nullopt;
+    return InstantInZone(*read, settings.zone.Offsets());
+}
+
+std::optional<Instant> ReadFileMoment(const String& path) {
+    platform::SystemInstant modified;
+    if (!platform::FileModificationTime(path, modified) || modified.seconds < kFirstSecond ||
+        modified.seconds > kLastSecond)
+        return std::nullopt;
+    return Instant{modified.seconds, modified.nanosecond};
+}
+
+} // namespace
 
 bool IsStampLanguage(LanguageCode code) {
     code &= lang::kLanguageMask;
@@ -16,33 +57,40 @@ bool IsStampLanguage(LanguageCode code) {
 
 StampSettings ReadSettings(const std::vector<String>& options) {
     StampSettings settings;
-    // -utc first: it decides in which zone an -at: time without offset is read.
-    for (const String& entry : options)
-        if (BeginsWith(entry, kUtcOption)) settings.utc = true;
-    for (const String& entry : options) {
-        if (BeginsWith(entry, kLangOption)) {
+    Messages messages(options.size());
+    // The zone and the language first: they decide how a moment's text reads.
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const String& entry = options[i];
+        if (BeginsWith(entry, kUtcOption)) {
+            settings.zone = StampZone::Utc();
+        } else if (BeginsWith(entry, kLangOption)) {
             String code = entry.substr(kLangOption.size());
             LanguageCode language = ParseLanguageCode(code);
             if (IsStampLanguage(language))
                 settings.language = language & lang::kLanguageMask;
             else
-                WriteMessageLine("Unknown language ", code);
-        } else if (BeginsWith(entry, kAtOption)) {
-            String text = entry.substr(kAtOption.size());
-            std::optional<MomentText> read = ReadMomentText(text);
-            std::optional<Instant> moment;
-            if (read) moment = InstantOf(*read, settings.utc);
-            if (moment)
-                settings.moment = moment;
-            else
-                WriteMessageLine("Invalid moment ", text);
+                messages.Set(i, "Unknown language ", code);
         }
     }
+    // The moment: of -at: and -file:, the later in the list names it.
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const String& entry = options[i];
+        if (BeginsWith(entry, kAtOption)) {
+            String text = entry.substr(kAtOption.size());
+            settings.moment = ReadAtMoment(text, settings);
+            if (!settings.moment) messages.Set(i, "Invalid moment ", text);
+        } else if (BeginsWith(entry, kFileOption)) {
+            String path = entry.substr(kFileOption.size());
+            settings.moment = ReadFileMoment(path);
+            if (!settings.moment) messages.Set(i, "Cannot read file ", path);
+        }
+    }
+    messages.WriteAll();
     return settings;
 }
 
 StampMoment StampMomentOf(const StampSettings& settings, Instant clockReading) {
-    return MomentAt(settings.moment ? *settings.moment : clockReading, settings.utc);
+    return settings.zone.MomentAt(settings.moment ? *settings.moment : clockReading);
 }
 
 } // namespace brezzet::stamp

@@ -23,7 +23,7 @@ struct Prefix {
 };
 
 // The walk takes the first prefix an entry begins with; an entry that begins
-// with none is unknown. The settings (-utc, -lang:, -at:) and the columns'
+// with none is unknown. The settings (-utc, -lang:, -at:, -file:) and the columns'
 // switches are read before the walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
@@ -39,6 +39,7 @@ constexpr Prefix kPrefixes[] = {
     {kEpochOption, Action::kPiece, Piece::kEpoch},
     {kWeekOption, Action::kPiece, Piece::kWeek},
     {kIsoOption, Action::kPass},
+    {kFileOption, Action::kPass},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {

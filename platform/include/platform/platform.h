@@ -24,6 +24,11 @@ struct SystemInstant {
 // CLOCK_REALTIME; GetSystemTimePreciseAsFileTime).
 SystemInstant ReadSystemClock();
 
+// The last modification time of a file or folder, links followed (stat's
+// st_mtim; GetFileTime on a handle opened with FILE_FLAG_BACKUP_SEMANTICS,
+// in 100-nanosecond units). False when it cannot be read.
+bool FileModificationTime(const std::string& path, SystemInstant& out);
+
 // The wall clock of the local time zone at a moment.
 struct LocalTime {
     int year = 0, month = 0, day = 0;

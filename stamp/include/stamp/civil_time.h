@@ -52,6 +52,12 @@ constexpr std::int64_t DaysFromCivil(int year, int month, int day) {
     return cycle * kDaysPer400Years + dayOfCycle - kDaysBeforeEpoch;
 }
 
+// The first and the last second of the years 0001 to 9999, the years a stamp
+// can show.
+constexpr std::int64_t kFirstSecond = DaysFromCivil(1, 1, 1) * kSecondsPerDay;
+constexpr std::int64_t kLastSecond = DaysFromCivil(10000, 1, 1) * kSecondsPerDay - 1;
+static_assert(kFirstSecond == -62135596800 && kLastSecond == 253402300799);
+
 // Seconds from 1970-01-01T00:00:00 to the civil time, read as UTC.
 std::int64_t SecondsFromCivil(const CivilTime& civil);
 

@@ -38,14 +38,19 @@ StampMoment MomentAt(Instant instant, bool utc);
 // One reading of the system clock.
 Instant ReadClock();
 
-// The moment that an -at: text names: a civil time with a written offset is
-// read in that offset; one without, in UTC (utc) or the local time zone. None
-// when the local zone skips the civil time (the gap of a daylight saving
-// change).
-std::optional<Instant> InstantOf(const MomentText& text, bool utc);
-
 // A zone's offset from UTC at a moment, in seconds east; none when unknown.
 using ZoneOffsetAt = std::function<std::optional<int>(std::int64_t seconds)>;
+
+// The local zone's offset by the system's rules.
+std::optional<int> LocalOffsetAt(std::int64_t seconds);
+
+// The moment that an -at: text names: a civil time with a written offset is
+// read in that offset; one without, in the zone. None when the zone skips the
+// civil time (the gap of a daylight saving change).
+std::optional<Instant> InstantInZone(const MomentText& text, const ZoneOffsetAt& offsetAt);
+
+// The same in UTC (utc) or the local time zone.
+std::optional<Instant> InstantOf(const MomentText& text, bool utc);
 
 // The earliest moment at which the zone's wall clock shows the civil time:
 // of a civil time that occurs twice (when the clocks go back), the first.

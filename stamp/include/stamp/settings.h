@@ -1,6 +1,6 @@
 // The settings of a stamp: options that apply to the whole stamp wherever
-// they stand in the option list (-utc, -lang:, -at:). They are read before
-// the walk, which passes over them.
+// they stand in the option list (-utc, -lang:, -at:, -file:). They are read
+// before the walk, which passes over them.
 #pragma once
 
 #include <optional>
@@ -8,18 +8,20 @@
 
 #include "lang/lookup.h"
 #include "stamp/moment.h"
+#include "stamp/stamp_zone.h"
 
 namespace brezzet::stamp {
 
 struct StampSettings {
-    bool utc = false;              // -utc
-    LanguageCode language = 0;     // -lang:, without character set; 0 when not given
-    std::optional<Instant> moment; // -at:, when it names a moment
+    StampZone zone = StampZone::Local(); // -utc, or local
+    LanguageCode language = 0;           // -lang:, without character set; 0 when not given
+    std::optional<Instant> moment;       // -at: or -file:, when it names a moment
 };
 
-// Reads the settings from the merged option list. An -at: or -lang: entry
-// that cannot be used gives the line "Invalid moment TEXT" or "Unknown
-// language CODE", in list order; the clock and the current language stay.
+// Reads the settings from the merged option list. A setting that cannot be
+// used gives a message line ("Invalid moment TEXT", "Unknown language CODE",
+// "Cannot read file PATH"); the lines go out in list order, and the clock,
+// the local zone and the current language stay in force.
 StampSettings ReadSettings(const std::vector<String>& options);
 
 // What a stamp shows for one reading of the clock: the settings' own moment
