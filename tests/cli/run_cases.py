@@ -10,7 +10,13 @@ The case file is Python: it defines CASES, a list of dicts with
   args      the arguments, as str or bytes
   stdout    the exact expected bytes
   env       extra environment entries (optional)
-  files     {name: bytes} placed beside a private copy of the program (optional)
+  files     {name: bytes} placed beside a private copy of the program (optional;
+            None makes a folder)
+  links     {name: target} symbolic links made beside it (optional)
+  mtimes    {name: nanoseconds since 1970} modification times given to the
+            files, folders and links' targets (optional)
+  in_folder when true, the program runs in its own folder, so that a
+            relative path names the files above (optional)
   expect_files  {name: bytes} that must exist beside it afterwards (optional)
   absent_files  names that must not exist beside it afterwards (optional)
   file_size_limit  the largest file the program may write, in bytes, as on a
@@ -187,6 +193,10 @@ def run_case(case, program_dir, preload, options):
             else:
                 with open(path, "wb") as f:
                     f.write(data)
+        for name, target in case.get("links", {}).items():
+            os.symlink(target, os.path.join(folder, name))
+        for name, ns in case.get("mtimes", {}).items():
+            os.utime(os.path.join(folder, name), ns=(ns, ns))
         env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "TZ": "UTC", "LANG": "C.UTF-8"}
         if options.emulator:
             for name in ("HOME", "WINEPREFIX"):
@@ -203,7 +213,8 @@ def run_case(case, program_dir, preload, options):
         args = [a if isinstance(a, bytes) else a.encode() for a in case.get("args", [])]
         cmd = options.emulator + [exe] + args
         run = dict(stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
-                   timeout=60, preexec_fn=restrictions(case, folder))
+                   timeout=60, preexec_fn=restrictions(case, folder),
+                   cwd=folder if case.get("in_folder") else None)
         pipe_end = None
         if case.get("reader_gone"):
             reader, pipe_end = os.pipe()
@@ -254,7 +265,7 @@ def run_case(case, program_dir, preload, options):
             if os.path.exists(os.path.join(folder, name)):
                 problems.append("file %s should not exist" % name)
         leftovers = set(os.listdir(folder)) - {os.path.basename(exe)} - set(case.get("files", {})) \
-            - set(case.get("expect_files", {}))
+            - set(case.get("links", {})) - set(case.get("expect_files", {}))
         if "expect_files" in case or "absent_files" in case:
             if leftovers:
                 problems.append("unexpected files %s" % sorted(leftovers))
