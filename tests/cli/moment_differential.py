@@ -99,6 +99,8 @@ def main():
             count = int(arg[len("--count="):])
         elif arg.startswith("--seed="):
             seed = int(arg[len("--seed="):])
+        elif arg.startswith("--"):
+            pass  # the black-box runner's other modes change nothing here
         else:
             positional.append(arg)
     program_dir = positional[0]
