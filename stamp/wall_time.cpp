@@ -1,0 +1,102 @@
+#include "stamp/wall_time.h"
+
+#include <algorithm>
+
+namespace brezzet::stamp {
+
+namespace {
+
+// The first and the last second of the years 0001 to 9999, read as UTC.
+constexpr std::int64_t kFirstSecond = DaysFromCivil(1, 1, 1) * kSecondsPerDay;
+constexpr std::int64_t kLastSecond = DaysFromCivil(10000, 1, 1) * kSecondsPerDay - 1;
+
+// Offsets stay within a day of UTC; a zone that gives a larger one is taken
+// to know none, which keeps every sum below far from overflow.
+std::optional<int> OffsetOf(const ZoneOffsetAt& offsetAt, std::int64_t seconds) {
+    std::optional<int> offset = offsetAt(seconds);
+    if (offset && (*offset <= -kSecondsPerDay || *offset >= kSecondsPerDay)) return std::nullopt;
+    return offset;
+}
+
+// A civil time stands for moments within a day of itself read as UTC, since
+// offsets stay within a day: the offsets in force a day before, at and a day
+// after it are tried, and any other offset found at a candidate moment. Zones
+// change their offset a few times a year at most, so a handful suffices.
+constexpr std::size_t kMaxOffsetsTried = 8;
+
+// The offset in force just before the change that skips the civil time asUtc
+// (read as UTC): the last moment whose wall clock is still before it. The
+// wall clock t + offset(t) runs forward except where the clocks go back, and
+// it is before the civil time a day earlier and after it a day later, so
+// halving the span between finds a moment t with the wall clock before the
+// civil time at t and after it at t + 1: the change.
+std::optional<int> OffsetBeforeSkip(std::int64_t asUtc, const ZoneOffsetAt& offsetAt) {
+    std::int64_t before = asUtc - kSecondsPerDay, after = asUtc + kSecondsPerDay;
+    std::optional<int> offsetBefore = OffsetOf(offsetAt, before);
+    if (!offsetBefore) return std::nullopt;
+    while (after - before > 1) {
+        std::int64_t middle = before + (after - before) / 2;
+        std::optional<int> offset = OffsetOf(offsetAt, middle);
+        if (!offset) return std::nullopt;
+        if (middle + *offset > asUtc) {
+            after = middle;
+        } else {
+            before = middle;
+            offsetBefore = offset;
+        }
+    }
+    return offsetBefore;
+}
+
+} // namespace
+
+std::optional<WallClock> WallClockAt(std::int64_t seconds, const ZoneOffsetAt& offsetAt) {
+    if (seconds < kFirstSecond - kSecondsPerDay || seconds > kLastSecond + kSecondsPerDay)
+        return std::nullopt;
+    std::optional<int> offset = OffsetOf(offsetAt, seconds);
+    if (!offset) return std::nullopt;
+    std::int64_t wall = seconds + *offset;
+    if (wall < kFirstSecond || wall > kLastSecond) return std::nullopt;
+    return WallClock{CivilFromSeconds(wall), *offset};
+}
+
+std::vector<WallMoment> MomentsShowing(const CivilTime& wall, const ZoneOffsetAt& offsetAt) {
+    const std::int64_t asUtc = SecondsFromCivil(wall);
+    std::vector<int> offsets;
+    auto note = [&](std::optional<int> offset) {
+        if (offset && offsets.size() < kMaxOffsetsTried &&
+            std::find(offsets.begin(), offsets.end(), *offset) == offsets.end())
+            offsets.push_back(*offset);
+    };
+    note(OffsetOf(offsetAt, asUtc - kSecondsPerDay));
+    note(OffsetOf(offsetAt, asUtc));
+    note(OffsetOf(offsetAt, asUtc + kSecondsPerDay));
+    std::vector<WallMoment> moments;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+        std::int64_t candidate = asUtc - offsets[i];
+        std::optional<int> actual = OffsetOf(offsetAt, candidate);
+        if (actual == offsets[i])
+            moments.push_back({candidate, offsets[i]});
+        else
+            note(actual);
+    }
+    std::sort(moments.begin(), moments.end(),
+              [](const WallMoment& a, const WallMoment& b) { return a.seconds < b.seconds; });
+    return moments;
+}
+
+std::optional<std::int64_t> ResolveWallTime(const CivilTime& wall, const ZoneOffsetAt& offsetAt,
+                                            std::optional<int> preferredOffset) {
+    std::vector<WallMoment> moments = MomentsShowing(wall, offsetAt);
+    if (!moments.empty()) {
+        for (const WallMoment& m : moments)
+            if (m.offset == preferredOffset) return m.seconds;
+        return moments.front().seconds;
+    }
+    const std::int64_t asUtc = SecondsFromCivil(wall);
+    std::optional<int> offsetBefore = OffsetBeforeSkip(asUtc, offsetAt);
+    if (!offsetBefore) return std::nullopt;
+    return asUtc - *offsetBefore;
+}
+
+} // namespace brezzet::stamp
