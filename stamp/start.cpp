@@ -64,8 +64,8 @@ std::optional<StartUnit> ReadStartUnit(std::string_view text) {
 std::optional<Instant> StartOf(Instant instant, StartUnit unit, const ZoneOffsetAt& offsetAt) {
     std::optional<WallClock> wall = WallClockAt(instant.seconds, offsetAt);
     if (!wall) return std::nullopt;
-    std::optional<std::int64_t> start =
-        ResolveWallTime(StartCivil(wall->civil, unit), offsetAt, wall->offset);
+    std::optional<std::int64_t> start = ResolveWallTime(StartCivil(wall->civil, unit), offsetAt,
+                                                        wall->offset, SkippedTime::kEndOfSkip);
     if (!start) return std::nullopt;
     return Instant{*start, 0};
 }

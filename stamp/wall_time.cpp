@@ -24,16 +24,22 @@ std::optional<int> OffsetOf(const ZoneOffsetAt& offsetAt, std::int64_t seconds) 
 // change their offset a few times a year at most, so a handful suffices.
 constexpr std::size_t kMaxOffsetsTried = 8;
 
-// The offset in force just before the change that skips the civil time asUtc
-// (read as UTC): the last moment whose wall clock is still before it. The
-// wall clock t + offset(t) runs forward except where the clocks go back, and
-// it is before the civil time a day earlier and after it a day later, so
-// halving the span between finds a moment t with the wall clock before the
-// civil time at t and after it at t + 1: the change.
-std::optional<int> OffsetBeforeSkip(std::int64_t asUtc, const ZoneOffsetAt& offsetAt) {
+// The change of offset that skips a civil time: the first moment after the
+// skip, and the offset in force before it.
+struct Skip {
+    std::int64_t end;
+    int offsetBefore;
+};
+
+// The wall clock t + offset(t) runs forward except where the clocks go back,
+// and it is before the civil time a day earlier and after it a day later, so
+// halving the span between finds a moment whose wall clock is after the
+// civil time while the second before it is before: the change that skips it.
+std::optional<Skip> SkipOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt) {
+    const std::int64_t asUtc = SecondsFromCivil(wall);
     std::int64_t before = asUtc - kSecondsPerDay, after = asUtc + kSecondsPerDay;
     std::optional<int> offsetBefore = OffsetOf(offsetAt, before);
-    if (!offsetBefore) return std::nullopt;
+    if (!offsetBefore || !OffsetOf(offsetAt, after)) return std::nullopt;
     while (after - before > 1) {
         std::int64_t middle = before + (after - before) / 2;
         std::optional<int> offset = OffsetOf(offsetAt, middle);
@@ -45,7 +51,9 @@ std::optional<int> OffsetBeforeSkip(std::int64_t asUtc, const ZoneOffsetAt& offs
             offsetBefore = offset;
         }
     }
-    return offsetBefore;
+    // Only a zone of more offsets in a day than are tried could show it.
+    if (before + *offsetBefore == asUtc) return std::nullopt;
+    return Skip{after, *offsetBefore};
 }
 
 } // namespace
@@ -86,17 +94,18 @@ std::vector<WallMoment> MomentsShowing(const CivilTime& wall, const ZoneOffsetAt
 }
 
 std::optional<std::int64_t> ResolveWallTime(const CivilTime& wall, const ZoneOffsetAt& offsetAt,
-                                            std::optional<int> preferredOffset) {
+                                            std::optional<int> preferredOffset,
+                                            SkippedTime skipped) {
     std::vector<WallMoment> moments = MomentsShowing(wall, offsetAt);
     if (!moments.empty()) {
         for (const WallMoment& m : moments)
             if (m.offset == preferredOffset) return m.seconds;
         return moments.front().seconds;
     }
-    const std::int64_t asUtc = SecondsFromCivil(wall);
-    std::optional<int> offsetBefore = OffsetBeforeSkip(asUtc, offsetAt);
-    if (!offsetBefore) return std::nullopt;
-    return asUtc - *offsetBefore;
+    std::optional<Skip> skip = SkipOf(wall, offsetAt);
+    if (!skip) return std::nullopt;
+    if (skipped == SkippedTime::kEndOfSkip) return skip->end;
+    return SecondsFromCivil(wall) - skip->offsetBefore;
 }
 
 } // namespace brezzet::stamp

@@ -52,6 +52,10 @@ TEST_P(Start, IsTheFirstMomentOfTheUnitOnTheWallClock) {
     EXPECT_EQ(Written(*start, *c.zone), c.expected);
 }
 
+// A skip from 01:30 to 02:30 (+01 to +02 at 00:30Z on 1 January 2024): the
+// hour from 02:00 starts when the clocks show it, at 02:30.
+const TableZone kSkipFromHalfPast{"skip from 01:30", 3600, {{1704069000, 7200}}};
+
 constexpr const char* kWednesday = "2024-01-17T10:30:05.5+01:00";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,6 +97,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "2024-09-08T01:00:00-03:00"},
         StartCase{&kLordHowe, "2024-10-06T02:45:00+11:00", StartUnit::kHour,
                   "2024-10-06T02:30:00+11:00"},
+        StartCase{&kSkipFromHalfPast, "2024-01-01T02:40:00+02:00", StartUnit::kHour,
+                  "2024-01-01T02:30:00+02:00"},
+        StartCase{&kSkipFromHalfPast, "2024-01-01T02:40:00+02:00", StartUnit::kDay,
+                  "2024-01-01T00:00:00+01:00"},
         StartCase{&kApia, "2011-12-31T12:00:00+14:00", StartUnit::kDay,
                   "2011-12-31T00:00:00+14:00"},
         StartCase{&kApia, "2011-12-31T12:00:00+14:00", StartUnit::kWeek,

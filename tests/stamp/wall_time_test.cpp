@@ -16,6 +16,7 @@ struct ResolveCase {
     CivilTime wall;
     std::optional<int> preferredOffset;
     const char* expected; // the moment as the zone shows it
+    SkippedTime skipped = SkippedTime::kMovedOnBySkip;
 };
 
 void PrintTo(const ResolveCase& c, std::ostream* os) {
@@ -28,7 +29,7 @@ class ResolveWall : public testing::TestWithParam<ResolveCase> {};
 
 TEST_P(ResolveWall, GivesTheMomentTheRuleNames) {
     const ResolveCase& c = GetParam();
-    std::optional<std::int64_t> at = ResolveWallTime(c.wall, *c.zone, c.preferredOffset);
+    std::optional<std::int64_t> at = ResolveWallTime(c.wall, *c.zone, c.preferredOffset, c.skipped);
     ASSERT_TRUE(at.has_value());
     EXPECT_EQ(Written(Instant{*at, 0}, *c.zone), c.expected);
 }
@@ -51,6 +52,27 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{&kSantiago, {2024, 9, 8, 0, 0, 0}, kNone, "2024-09-08T01:00:00-03:00"},
         ResolveCase{&kApia, {2011, 12, 30, 0, 0, 0}, kNone, "2011-12-31T00:00:00+14:00"},
         ResolveCase{&kApia, {2011, 12, 30, 12, 0, 0}, kNone, "2011-12-31T12:00:00+14:00"},
+        // or to the end of the skip
+        ResolveCase{&kBerlin,
+                    {2024, 3, 31, 2, 30, 0},
+                    kNone,
+                    "2024-03-31T03:00:00+02:00",
+                    SkippedTime::kEndOfSkip},
+        ResolveCase{&kApia,
+                    {2011, 12, 30, 12, 0, 0},
+                    kNone,
+                    "2011-12-31T00:00:00+14:00",
+                    SkippedTime::kEndOfSkip},
+        ResolveCase{&kTwoSkips,
+                    {2024, 1, 1, 3, 30, 0},
+                    kNone,
+                    "2024-01-01T04:00:00+02:00",
+                    SkippedTime::kEndOfSkip},
+        ResolveCase{&kBerlin,
+                    {2024, 10, 27, 2, 30, 0},
+                    3600,
+                    "2024-10-27T02:30:00+01:00",
+                    SkippedTime::kEndOfSkip},
         // by the skip that holds the time, not by the change of the whole day
         ResolveCase{&kTwoSkips, {2024, 1, 1, 3, 30, 0}, kNone, "2024-01-01T04:30:00+02:00"},
         ResolveCase{&kTwoSkips, {2024, 1, 1, 0, 30, 0}, kNone, "2024-01-01T01:30:00+01:00"},

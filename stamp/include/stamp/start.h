@@ -19,12 +19,14 @@ std::optional<StartUnit> ReadStartUnit(std::string_view text);
 // The start of the unit that holds the moment, on the zone's wall clock: the
 // fraction of a second dropped, and the smaller fields set to their first
 // value (a week starts on Monday; a quarter on 1 January, April, July or
-// October). The start is resolved as ResolveWallTime does, preferring the
-// moment's own offset: a start that the clocks skip moves on by the skip
-// (a day without midnight starts when its clocks do), one that they show
-// twice is the one with the moment's offset where it has it, else the
-// earlier. None when the zone knows no offset at the moment or around the
-// start, or the moment's wall clock lies outside the years 1 to 9999.
+// October). A start that the clocks show twice is the one with the moment's
+// own offset where it has it, else the earlier. A start that the clocks skip
+// is the end of the skip, the first moment of the unit that they show (a day
+// without midnight starts when its clocks move on to 01:00): the same as
+// moving on by the skip where the skip begins at the start, as the changes
+// of offset do, and never later than the moment where a skip begins before
+// it. None when the zone knows no offset at the moment or around the start,
+// or the moment's wall clock lies outside the years 1 to 9999.
 std::optional<Instant> StartOf(Instant instant, StartUnit unit, const ZoneOffsetAt& offsetAt);
 
 } // namespace brezzet::stamp

@@ -36,15 +36,21 @@ struct WallMoment {
 // when they skip it or the zone knows no offset around it.
 std::vector<WallMoment> MomentsShowing(const CivilTime& wall, const ZoneOffsetAt& offsetAt);
 
+// What a civil time that the clocks skip (they go forward over it) stands
+// for: the civil time read with the offset in force before the skip, so that
+// it moves on by the length of the skip (02:30 in a skip from 02:00 to 03:00
+// is 03:30), or the first moment after the skip, when the clocks show a time
+// again (03:00).
+enum class SkippedTime { kMovedOnBySkip, kEndOfSkip };
+
 // The moment that a civil time stands for on the zone's wall clock:
 // - shown once: that moment;
 // - shown twice (the clocks go back): the one whose offset is preferredOffset
 //   when there is one, else the earlier;
-// - skipped (the clocks go forward): the civil time read with the offset in
-//   force just before the skip, so that it moves on by the length of the skip
-//   (02:30 in a gap from 02:00 to 03:00 is 03:30).
+// - skipped: as the rule for skipped times says.
 // None only when the zone knows no offset around the civil time.
 std::optional<std::int64_t> ResolveWallTime(const CivilTime& wall, const ZoneOffsetAt& offsetAt,
-                                            std::optional<int> preferredOffset);
+                                            std::optional<int> preferredOffset,
+                                            SkippedTime skipped = SkippedTime::kMovedOnBySkip);
 
 } // namespace brezzet::stamp
