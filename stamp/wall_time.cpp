@@ -20,8 +20,11 @@ std::optional<int> OffsetOf(const ZoneOffsetAt& offsetAt, std::int64_t seconds) 
 
 // A civil time stands for moments within a day of itself read as UTC, since
 // offsets stay within a day: the offsets in force a day before, at and a day
-// after it are tried, and any other offset found at a candidate moment. Zones
-// change their offset a few times a year at most, so a handful suffices.
+// after it are tried, and any other offset found at a candidate moment. That
+// finds every moment where an offset, once in force, stays for two days or
+// more (then the two days around the civil time hold one change at most), as
+// the changes of daylight saving time and of a zone's standard time do; a
+// handful of offsets suffices.
 constexpr std::size_t kMaxOffsetsTried = 8;
 
 // The change of offset that skips a civil time: the first moment after the
@@ -96,12 +99,14 @@ std::vector<WallMoment> MomentsShowing(const CivilTime& wall, const ZoneOffsetAt
 std::optional<std::int64_t> ResolveWallTime(const CivilTime& wall, const ZoneOffsetAt& offsetAt,
                                             std::optional<int> preferredOffset,
                                             SkippedTime skipped) {
-    std::vector<WallMoment> moments = MomentsShowing(wall, offsetAt);
-    if (!moments.empty()) {
-        for (const WallMoment& m : moments)
-            if (m.offset == preferredOffset) return m.seconds;
-        return moments.front().seconds;
+    // The preferred offset first: where it shows the civil time, that moment
+    // is the answer, whatever else shows it.
+    if (preferredOffset) {
+        std::int64_t candidate = SecondsFromCivil(wall) - *preferredOffset;
+        if (OffsetOf(offsetAt, candidate) == preferredOffset) return candidate;
     }
+    std::vector<WallMoment> moments = MomentsShowing(wall, offsetAt);
+    if (!moments.empty()) return moments.front().seconds;
     std::optional<Skip> skip = SkipOf(wall, offsetAt);
     if (!skip) return std::nullopt;
     if (skipped == SkippedTime::kEndOfSkip) return skip->end;

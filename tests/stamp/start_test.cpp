@@ -125,6 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{&kBackOverDateLine, "2011-12-30T12:00:00+14:00", StartUnit::kDay,
                   "2011-12-30T00:00:00+14:00"}));
 
+// An offset in force for eighteen hours only, which the search of the two
+// days around a civil time does not see (it finds the same wall clock shown
+// later, with the other offset): the moment's own offset still names the
+// start of its second and minute.
+TEST(Start, KeepsTheMomentsOwnOffsetWhereTheSearchCannotSeeIt) {
+    const TableZone shortLived{"short-lived +12:10", 737, {{1704067200, 44587}, {1704132000, 737}}};
+    Instant at = At("2024-01-01T08:20:00.5Z");
+    std::optional<Instant> second = StartOf(at, StartUnit::kSecond, shortLived);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->seconds, at.seconds);
+    std::optional<Instant> minute = StartOf(at, StartUnit::kMinute, shortLived);
+    ASSERT_TRUE(minute.has_value());
+    EXPECT_EQ(Written(*minute, shortLived), "2024-01-01T20:43:00+12:23");
+}
+
 TEST(Start, NoneWhereTheZoneKnowsNoOffsetOrTheYearsEnd) {
     auto unknown = [](std::int64_t) -> std::optional<int> { return std::nullopt; };
     EXPECT_EQ(StartOf(At("2024-01-15T10:00:00Z"), StartUnit::kDay, unknown), std::nullopt);

@@ -33,7 +33,8 @@ struct WallMoment {
 
 // Every moment at which the zone's wall clock shows the civil time, earliest
 // first: one as a rule, two (or more) when the clocks go back over it, none
-// when they skip it or the zone knows no offset around it.
+// when they skip it or the zone knows no offset around it. Complete for zones
+// whose offsets, once in force, stay for two days or more.
 std::vector<WallMoment> MomentsShowing(const CivilTime& wall, const ZoneOffsetAt& offsetAt);
 
 // What a civil time that the clocks skip (they go forward over it) stands
