@@ -12,7 +12,7 @@ constexpr int kMaxDigits = 9;
 enum class Sum { kMonths, kDays, kSeconds };
 
 struct Unit {
-    std::string_view name; // lower case
+    std::string_view name;
     Sum sum;
     std::int64_t scale;
 };
@@ -24,16 +24,8 @@ constexpr Unit kUnits[] = {
 };
 
 const Unit* FindUnit(std::string_view letters) {
-    for (const Unit& u : kUnits) {
-        if (u.name.size() != letters.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < letters.size() && same; ++i) {
-            char c = letters[i];
-            if (text::IsAsciiUpper(c)) c = char(c - 'A' + 'a');
-            same = c == u.name[i];
-        }
-        if (same) return &u;
-    }
+    for (const Unit& u : kUnits)
+        if (text::EqualsIgnoringAsciiCase(letters, u.name)) return &u;
     return nullptr;
 }
 

@@ -18,17 +18,6 @@ constexpr UnitName kUnitNames[] = {
     {"quarter", StartUnit::kQuarter}, {"year", StartUnit::kYear},
 };
 
-// The name in any ASCII case; name itself is lower case.
-bool EqualsIgnoringCase(std::string_view text, std::string_view name) {
-    if (text.size() != name.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (text::IsAsciiUpper(c)) c = char(c - 'A' + 'a');
-        if (c != name[i]) return false;
-    }
-    return true;
-}
-
 // The civil time at the start of the unit that holds c. The units stand in
 // the enumeration from the smallest to the largest: each clears the time
 // fields below it, and the units of a day or more clear the whole time.
@@ -57,7 +46,7 @@ CivilTime StartCivil(CivilTime c, StartUnit unit) {
 
 std::optional<StartUnit> ReadStartUnit(std::string_view text) {
     for (const UnitName& u : kUnitNames)
-        if (EqualsIgnoringCase(text, u.name)) return u.unit;
+        if (text::EqualsIgnoringAsciiCase(text, u.name)) return u.unit;
     return std::nullopt;
 }
 
