@@ -25,6 +25,21 @@ skips) raises ValueError, and so does a moment whose wall clock in the zone
 lies outside the years 1 to 9999; an unknown start unit is no start, as the
 program takes none.
 
+The rules, in the order they apply:
+- the moment: a written offset names it; without one, the earliest moment the
+  zone's clock shows the civil time (none where the clock skips it);
+- -start:: the wall clock cut back to the unit's start (week: Monday; quarter:
+  1 January, April, July, October), the fraction dropped; a start shown twice
+  is the one with the moment's own offset, else the earlier; a start the
+  clock skips is the end of the skip (the change of offset itself);
+- -shift:: the sums of its groups (months = 12 y + mo, days = 7 w + d,
+  seconds = 3600 h + 60 min + s); on the wall clock the months (the day
+  clamped to the month's end), then the days, the time of day kept, resolved
+  where the clock skips it by moving on by the skip (read with the offset
+  before it) and where it is shown twice to the earlier; no such step when
+  both sums are zero; then the seconds as elapsed time; the fraction kept.
+  A wall clock outside the years 1 to 9999 after any step: None.
+
 python3 moment_reference.py --self-test   checks the examples of the rules.
 """
 
@@ -233,8 +248,9 @@ def shift_by(seconds, zone, sums):
 def written(seconds, nano, zone):
     wall, offset = wall_at(seconds, zone)
     size = abs(offset)
-    return "%s.%09d%s%02d:%02d" % (wall.strftime("%Y-%m-%dT%H:%M:%S").rjust(19, "0"), nano,
-                                   "-" if offset < 0 else "+", size // 3600, size // 60 % 60)
+    return "%04d-%02d-%02dT%02d:%02d:%02d.%09d%s%02d:%02d" % (
+        wall.year, wall.month, wall.day, wall.hour, wall.minute, wall.second, nano,
+        "-" if offset < 0 else "+", size // 3600, size // 60 % 60)
 
 
 def expected_stamp(at, zone_name, start=None, shift=None):
@@ -297,6 +313,7 @@ SELF_TEST = [
     ("9999-12-31T00:00:00Z", "UTC", None, "+1d", None),
     ("9999-12-15T00:00:00Z", "UTC", None, "+1mo-30d", None),
     ("@1705314605.25", "UTC", "fortnight", "+0s", "2024-01-15T10:30:05.250000000+00:00"),
+    ("0001-01-02T00:00:00", "UTC", "year", None, "0001-01-01T00:00:00.000000000+00:00"),
 ]
 
 MALFORMED = ["", "1m", "+-1d", "1.5h", "1 d", " 1d", "1234567890s", "1d-", "d", "1mon",
