@@ -2,12 +2,17 @@
 // accepted text has every field in its range, its canonical writing reads
 // back to the same fields, and its moment in UTC (which needs no zone) shows
 // the civil time that was read, or the seconds that were read.
+// The same bytes through ReadTypedMomentText in each scan order: an accepted
+// text has every field in its range and no offset, its writing in the scan
+// order reads back to the same fields, and where the ISO reader takes the
+// text as well (without offset) both read the same.
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
 #include "stamp/moment.h"
 #include "stamp/moment_text.h"
+#include "stamp/typed_date.h"
 
 namespace brezzet {
 namespace {
@@ -42,6 +47,37 @@ std::string Canonical(const MomentText& m) {
     return out;
 }
 
+void CheckCivil(const MomentText& m) {
+    const CivilTime& c = m.civil;
+    Check(m.nanosecond >= 0 && m.nanosecond <= 999999999);
+    Check(c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
+          c.day <= stamp::DaysInMonth(c.year, c.month));
+    Check(c.hour >= 0 && c.hour <= 23 && c.minute >= 0 && c.minute <= 59 && c.second >= 0 &&
+          c.second <= 59);
+}
+
+void CheckTyped(std::string_view text, const std::optional<MomentText>& iso) {
+    for (std::string_view order : {"mdy", "dmy", "ymd"}) {
+        std::optional<MomentText> m = stamp::ReadTypedMomentText(text, order);
+        if (!m) continue;
+        CheckCivil(*m);
+        Check(!m->fromEpoch && m->epochSeconds == 0 && !m->hasOffset && m->offsetSeconds == 0);
+        const CivilTime& c = m->civil;
+        char written[80];
+        int fields[3];
+        for (int i = 0; i < 3; ++i)
+            fields[i] = order[i] == 'y' ? c.year : order[i] == 'm' ? c.month : c.day;
+        std::snprintf(written, sizeof written,
+                      order[0] == 'y'   ? "%04d/%d/%d %d:%02d:%02d,%09d"
+                      : order[1] == 'y' ? "%d/%04d/%d %d:%02d:%02d,%09d"
+                                        : "%d/%d/%04d %d:%02d:%02d,%09d",
+                      fields[0], fields[1], fields[2], c.hour, c.minute, c.second, m->nanosecond);
+        std::optional<MomentText> again = stamp::ReadTypedMomentText(written, order);
+        Check(again.has_value() && *again == *m);
+        if (iso && !iso->fromEpoch && !iso->hasOffset) Check(*iso == *m);
+    }
+}
+
 } // namespace
 } // namespace brezzet
 
@@ -49,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace brezzet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
     std::optional<MomentText> m = stamp::ReadMomentText(text);
+    CheckTyped(text, m);
     if (!m) return 0;
     Check(m->nanosecond >= 0 && m->nanosecond <= 999999999);
     if (m->fromEpoch) {

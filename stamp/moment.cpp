@@ -1,21 +1,9 @@
 #include "stamp/moment.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "platform/platform.h"
+#include "stamp/wall_time.h"
 
 namespace brezzet::stamp {
-
-namespace {
-
-// A civil time stands for moments within a day of itself read as UTC, since
-// offsets stay within a day: the offsets in force a day before, at and a day
-// after it are tried, and any other offset found at a candidate moment. Zones
-// change their offset a few times a year at most, so a handful suffices.
-constexpr std::size_t kMaxOffsetsTried = 8;
-
-} // namespace
 
 std::optional<int> LocalOffsetAt(std::int64_t seconds) {
     platform::LocalTime local;
@@ -47,27 +35,9 @@ Instant ReadClock() {
 }
 
 std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt) {
-    const std::int64_t asUtc = SecondsFromCivil(wall);
-    std::vector<int> offsets;
-    auto note = [&](std::optional<int> offset) {
-        if (offset && offsets.size() < kMaxOffsetsTried &&
-            std::find(offsets.begin(), offsets.end(), *offset) == offsets.end())
-            offsets.push_back(*offset);
-    };
-    note(offsetAt(asUtc - kSecondsPerDay));
-    note(offsetAt(asUtc));
-    note(offsetAt(asUtc + kSecondsPerDay));
-    std::optional<std::int64_t> earliest;
-    for (std::size_t i = 0; i < offsets.size(); ++i) {
-        std::int64_t candidate = asUtc - offsets[i];
-        std::optional<int> actual = offsetAt(candidate);
-        if (actual == offsets[i]) {
-            if (!earliest || candidate < *earliest) earliest = candidate;
-        } else {
-            note(actual);
-        }
-    }
-    return earliest;
+    std::vector<WallMoment> moments = MomentsShowing(wall, offsetAt);
+    if (moments.empty()) return std::nullopt;
+    return moments.front().seconds;
 }
 
 std::optional<Instant> InstantInZone(const MomentText& text, const ZoneOffsetAt& offsetAt) {

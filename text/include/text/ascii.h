@@ -1,6 +1,8 @@
 // ASCII character classes, the same in every locale (the C library's are not).
 #pragma once
 
+#include <string_view>
+
 namespace brezzet::text {
 
 constexpr bool IsDigit(char c) {
@@ -17,6 +19,19 @@ constexpr bool IsAsciiLower(char c) {
 
 constexpr bool IsAsciiUpper(char c) {
     return c >= 'A' && c <= 'Z';
+}
+
+constexpr char ToAsciiLower(char c) {
+    return IsAsciiUpper(c) ? char(c - 'A' + 'a') : c;
+}
+
+// The same text but for the case of ASCII letters ("Day" and "DAY" match,
+// "İ" and "i" do not).
+constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (ToAsciiLower(a[i]) != ToAsciiLower(b[i])) return false;
+    return true;
 }
 
 } // namespace brezzet::text

@@ -1,0 +1,176 @@
+// Shifts and starts: the first bytes choose a zone (a fixed offset, or one
+// that changes its offset twice a year at any moment of the day, by any
+// amount up to a day either way, each offset staying two days or more), a moment of the years 1 to
+// 9999 and a start unit; the rest is the text of a -shift: option through ReadShift.
+// - an accepted text is signs, digits and ASCII letters only, and its sums
+//   written back as a canonical text read back to the same sums;
+// - ShiftBy keeps the fraction and gives a moment of the years 1 to 9999; a
+//   shift of seconds only is exact elapsed time; a calendar shift without
+//   seconds lands on the civil time the month and day rules name (clamped),
+//   the earliest moment showing it, or past its skip by no more than the
+//   skip is long;
+// - StartOf gives a whole second, not after the moment, within the unit
+//   (and a skip) of it, its smaller fields cleared unless it ends a skip,
+//   and is its own start.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stamp/shift.h"
+#include "stamp/start.h"
+#include "stamp/wall_time.h"
+#include "text/ascii.h"
+
+namespace brezzet {
+namespace {
+
+using stamp::CivilTime;
+using stamp::Instant;
+
+void Check(bool holds) {
+    if (!holds) __builtin_trap();
+}
+
+constexpr std::int64_t kFirstSecond = stamp::DaysFromCivil(1, 1, 1) * stamp::kSecondsPerDay;
+constexpr std::int64_t kLastSecond = stamp::DaysFromCivil(10000, 1, 1) * stamp::kSecondsPerDay - 1;
+constexpr std::int64_t kYear = 31556952; // the mean Gregorian year
+
+// A zone of offset base, with dst added for window seconds of every year
+// from phase on; base alone when dst is 0.
+struct Zone {
+    int base = 0, dst = 0;
+    std::int64_t phase = 0, window = 0;
+
+    std::optional<int> operator()(std::int64_t seconds) const {
+        if (dst == 0) return base;
+        return stamp::FloorMod(seconds - phase, kYear) < window ? base + dst : base;
+    }
+};
+
+std::uint64_t Take(const std::uint8_t*& data, std::size_t& size, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes && size > 0; ++i, ++data, --size)
+        value = value << 8 | *data;
+    return value;
+}
+
+// A sum written as one group of amounts of at most 9 digits.
+void WriteSum(std::string& out, std::int64_t sum, const char* unit) {
+    if (sum == 0) return;
+    out += sum < 0 ? '-' : '+';
+    std::uint64_t left = sum < 0 ? 0 - std::uint64_t(sum) : std::uint64_t(sum);
+    for (; left > 999999999; left -= 999999999)
+        (out += "999999999") += unit;
+    (out += std::to_string(left)) += unit;
+}
+
+std::int64_t Seconds(const CivilTime& c) {
+    return stamp::SecondsFromCivil(c);
+}
+
+void CheckShift(Instant at, const stamp::Shift& shift, const Zone& zone) {
+    std::optional<stamp::WallClock> wall = stamp::WallClockAt(at.seconds, zone);
+    std::optional<Instant> moved = stamp::ShiftBy(at, shift, zone);
+    if (moved) {
+        Check(moved->nanosecond == at.nanosecond);
+        Check(stamp::WallClockAt(moved->seconds, zone).has_value());
+    }
+    if (shift.months == 0 && shift.days == 0) {
+        bool inRange = wall && shift.seconds > -2 * (kLastSecond - kFirstSecond) &&
+                       shift.seconds < 2 * (kLastSecond - kFirstSecond) &&
+                       stamp::WallClockAt(at.seconds + shift.seconds, zone).has_value();
+        Check(moved.has_value() == inRange);
+        if (moved) Check(moved->seconds == at.seconds + shift.seconds);
+        return;
+    }
+    if (!moved || shift.seconds != 0) return;
+    // The civil time the rules name, month by month and day by day.
+    CivilTime target = wall->civil;
+    std::int64_t months = shift.months;
+    for (; months > 0; --months)
+        if (++target.month == 13) target.month = 1, ++target.year;
+    for (; months < 0; ++months)
+        if (--target.month == 0) target.month = 12, --target.year;
+    if (target.day > stamp::DaysInMonth(target.year, target.month))
+        target.day = stamp::DaysInMonth(target.year, target.month);
+    CivilTime date = stamp::CivilFromSeconds(
+        (stamp::DaysFromCivil(target.year, target.month, target.day) + shift.days) *
+        stamp::kSecondsPerDay);
+    target.year = date.year, target.month = date.month, target.day = date.day;
+    std::vector<stamp::WallMoment> showing = stamp::MomentsShowing(target, zone);
+    std::optional<stamp::WallClock> shown = stamp::WallClockAt(moved->seconds, zone);
+    if (!showing.empty()) {
+        Check(moved->seconds == showing.front().seconds && shown->civil == target);
+    } else {
+        std::int64_t past = Seconds(shown->civil) - Seconds(target);
+        Check(past > 0 && past <= (zone.dst < 0 ? -zone.dst : zone.dst));
+    }
+}
+
+void CheckStart(Instant at, stamp::StartUnit unit, const Zone& zone) {
+    std::optional<stamp::WallClock> wall = stamp::WallClockAt(at.seconds, zone);
+    std::optional<Instant> start = stamp::StartOf(at, unit, zone);
+    Check(start.has_value() == wall.has_value());
+    if (!start) return;
+    Check(start->nanosecond == 0 && start->seconds <= at.seconds);
+    constexpr std::int64_t kLongest[] = {1,         60,         3600,       86400,
+                                         7 * 86400, 31 * 86400, 92 * 86400, 366 * 86400};
+    std::int64_t skip = zone.dst < 0 ? -zone.dst : zone.dst;
+    Check(at.seconds - start->seconds < kLongest[int(unit)] + skip);
+    std::optional<stamp::WallClock> shown = stamp::WallClockAt(start->seconds, zone);
+    Check(shown.has_value());
+    bool endsSkip = zone(start->seconds - 1) != shown->offset;
+    const CivilTime& c = shown->civil;
+    if (!endsSkip) {
+        if (unit >= stamp::StartUnit::kMinute) Check(c.second == 0);
+        if (unit >= stamp::StartUnit::kHour) Check(c.minute == 0);
+        if (unit >= stamp::StartUnit::kDay) Check(c.hour == 0);
+        if (unit == stamp::StartUnit::kWeek)
+            Check(stamp::WeekFieldsOf(c.year, c.month, c.day).isoWeekday == 1);
+        if (unit >= stamp::StartUnit::kMonth) Check(c.day == 1);
+        if (unit >= stamp::StartUnit::kQuarter) Check(c.month % 3 == 1);
+        if (unit == stamp::StartUnit::kYear) Check(c.month == 1);
+    }
+    std::optional<Instant> again = stamp::StartOf(*start, unit, zone);
+    Check(again && again->seconds == start->seconds);
+}
+
+} // namespace
+} // namespace brezzet
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace brezzet;
+    Zone zone;
+    // Offsets within 18 hours; a change of up to a day either way.
+    zone.base = int(Take(data, size, 3) % (2 * 64801)) - 64800;
+    if (Take(data, size, 1) & 1) {
+        zone.dst = int(Take(data, size, 3) % (2 * 86400 + 1)) - 86400;
+        if (zone.base + zone.dst <= -86400 || zone.base + zone.dst >= 86400) zone.dst = 0;
+        zone.phase = std::int64_t(Take(data, size, 4) % kYear);
+        // Each offset stays for two days or more, as the search of the
+        // moments that show a civil time assumes.
+        zone.window = 2 * 86400 + std::int64_t(Take(data, size, 4) % (kYear - 4 * 86400));
+    }
+    Instant at;
+    at.seconds = kFirstSecond +
+                 std::int64_t(Take(data, size, 5) % std::uint64_t(kLastSecond - kFirstSecond));
+    at.nanosecond = int(Take(data, size, 4) % 1000000000);
+    auto unit = stamp::StartUnit(Take(data, size, 1) % 8);
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+
+    CheckStart(at, unit, zone);
+
+    std::optional<stamp::Shift> shift = stamp::ReadShift(text);
+    if (!shift) return 0;
+    for (char c : text)
+        Check(c == '+' || c == '-' || text::IsDigit(c) || text::IsAsciiLetter(c));
+    std::string canonical;
+    WriteSum(canonical, shift->months, "mo");
+    WriteSum(canonical, shift->days, "d");
+    WriteSum(canonical, shift->seconds, "s");
+    if (canonical.empty()) canonical = "0s";
+    std::optional<stamp::Shift> again = stamp::ReadShift(canonical);
+    Check(again && *again == *shift);
+    CheckShift(at, *shift, zone);
+    return 0;
+}

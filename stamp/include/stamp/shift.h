@@ -1,0 +1,47 @@
+// The move of a moment (-shift:AMOUNTS): its reader, and its application on a
+// zone's wall clock. The reader is pure text; the application asks the zone
+// for nothing but its offsets.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "stamp/moment.h"
+
+namespace brezzet::stamp {
+
+// What a -shift: text adds up to, each sum signed: months (twelve to a
+// year), calendar days (seven to a week) and elapsed seconds (hours, minutes
+// and seconds).
+struct Shift {
+    std::int64_t months = 0;
+    std::int64_t days = 0;
+    std::int64_t seconds = 0;
+    friend bool operator==(const Shift&, const Shift&) = default;
+};
+
+// Reads one or more groups, each a sign (+ or -; the first group may leave
+// it out, meaning +) and one or more amounts N UNIT: N of 1 to 9 digits and
+// UNIT one of y, mo, w, d, h, min, s in any ASCII case ("m" alone is not a
+// unit: it could mean months or minutes). The sign counts for every amount of
+// its group: "-1d12h" is back a day and twelve hours, "+1mo-1d" forward a
+// month and back a day. Nothing else may stand anywhere, not a blank: else
+// none. None as well when a sum does not fit 64 bits, which takes a text of
+// millions of amounts.
+std::optional<Shift> ReadShift(std::string_view text);
+
+// The moment moved by the shift on the zone's wall clock:
+// 1. the months, the day of the month kept or, past the end of a shorter
+//    month, made its last day (01-31 plus a month is 02-29 or 02-28);
+// 2. the days, as calendar days with the wall-clock time kept; the civil
+//    time reached is resolved as ResolveWallTime does with no preferred
+//    offset (skipped: on by the skip; shown twice: the earlier). When the
+//    months and the days are both zero, steps 1 and 2 are not taken at all;
+// 3. the seconds, as elapsed time.
+// The nanoseconds are kept. None when the wall clock of the moment, or of
+// any step, lies outside the years 1 to 9999, or the zone knows no offset
+// where one is needed.
+std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOffsetAt& offsetAt);
+
+} // namespace brezzet::stamp
