@@ -45,7 +45,8 @@ product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductC
   fail "two builds have the same ProductCode"
 
 # One prefix for the whole test, its server kept running between the steps.
-# Creating a prefix reads the real clock: never run this under faketime.
+# Creating a prefix takes a while and waits on timers: never run this under
+# faketime.
 WINEPREFIX=$scratch/prefix
 WINEDEBUG=-all
 WINEDLLOVERRIDES=mscoree,mshtml= # no Mono or Gecko to ask for
