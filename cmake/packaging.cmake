@@ -1,5 +1,6 @@
 # CPack: Debian packages on Linux (`cpack -G DEB`), a ZIP archive for the
-# Windows build (`cpack -G ZIP`).
+# Windows build (`cpack -G ZIP`). The Windows build's MSI comes from wixl, not
+# CPack (msi.cmake, tools/build-msi.sh).
 #
 # The DEB generator makes one package per install component:
 #   brezzet      the programs and their man pages (section utils)
@@ -63,3 +64,8 @@ cpack_add_component(development DISPLAY_NAME "Format engine library"
   DESCRIPTION [[
 The brezzet format engine as static libraries with headers and a CMake
 package: find_package(brezzet) gives brezzet::format.]])
+
+# The MSI of the Windows build (tools/build-msi.sh makes it).
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/msi.cmake)
+endif()

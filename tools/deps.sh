@@ -7,7 +7,7 @@ case "${1:-build}" in
   build) packages=(cmake ninja-build g++) ;;
   test) packages=(cmake ninja-build g++ libgtest-dev libgmock-dev faketime python3 python3-babel locales) ;;
   package) packages=(cmake ninja-build g++ dpkg-dev file lintian) ;;
-  windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev) ;;
+  windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools) ;;
   fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
   *) echo "usage: $0 build|test|package|windows|fuzz" >&2; exit 2 ;;
 esac

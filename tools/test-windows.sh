@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Windows programs and tests with mingw-w64 (preset "windows") and
-# runs the tests under Wine. Exits non-zero when a step or a test fails.
-# Extra arguments go to ctest (for example -R cli).
+# runs the tests under Wine, then builds the MSI and installs, upgrades and
+# removes it with Wine's msiexec (tools/msi-test.sh). Exits non-zero when a
+# step or a test fails. Extra arguments go to ctest (for example -R cli).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,3 +38,6 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 tools/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 ctest --preset windows -j "$(nproc)" "$@"
+
+# The MSI of these programs, in a fresh Wine prefix of its own.
+tools/msi-test.sh
