@@ -19,4 +19,9 @@ constexpr bool IsAsciiUpper(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
+// The letter in lower case; any other character as it is.
+constexpr char AsciiLower(char c) {
+    return IsAsciiUpper(c) ? char(c + ('a' - 'A')) : c;
+}
+
 } // namespace brezzet::text
