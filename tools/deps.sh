@@ -4,7 +4,7 @@
 set -euo pipefail
 
 case "${1:-build}" in
-  build) packages=(cmake ninja-build g++) ;;
+  build) packages=(cmake ninja-build g++ python3 tzdata) ;;
   test) packages=(cmake ninja-build g++ libgtest-dev libgmock-dev faketime python3 python3-babel locales) ;;
   package) packages=(cmake ninja-build g++ dpkg-dev file lintian) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev) ;;
