@@ -1,6 +1,7 @@
 // Time zones of the IANA time zone database: a zone's UTC offset, daylight
 // saving time and abbreviation at any moment, by the database's full rules.
-// The rules come from TZif data.
+// The zones come from the system's database (TZif files) where it has them,
+// else from a copy of the database built into the program.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,16 @@ class TimeZone {
     std::string name_;
     detail::ZoneRules rules_;
 };
+
+// The zone of that name, or none. Names of the database match ignoring ASCII
+// case ("europe/berlin" is Europe/Berlin); so do CLDR's Windows zone names
+// ("W. Europe Standard Time"), on every platform. Refused without looking
+// further: an empty name, an absolute path, a name with an empty part, and any
+// character other than ASCII letters and digits, "/", "_", "-" and "+" (so no
+// "." or ".." part either). On POSIX the system's database is read first (the
+// folder of platform::ZoneInfoFolder); where it lacks the zone or its file is
+// not valid TZif, and on Windows, the built-in copy answers.
+std::optional<TimeZone> FindTimeZone(std::string_view name);
 
 // The zone that TZif data describes (versions 1 to 4, RFC 8536 and RFC 9636),
 // named name; none when the data is malformed in any way. Reads the 64-bit
