@@ -1,5 +1,5 @@
 #include "name_order.h"
-#include "windows_zone_table.h"
+#include "zone/windows_zone_table.h"
 #include "zone/zone_lookup.h"
 
 namespace brezzet::zone::detail {
