@@ -188,7 +188,7 @@ TEST(PosixTz, AnyMomentRepeatsEvery400Years) {
     constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     for (std::int64_t t : {kMin, kMin + 1, kMax, kMax - 1, Utc(2024, 1, 1), Utc(2024, 7, 1)}) {
-        std::int64_t nearer = t - FloorDiv(t, kSecondsPer400Years) * kSecondsPer400Years;
+        std::int64_t nearer = FloorMod(t, kSecondsPer400Years);
         EXPECT_EQ(StateAt(*rule, t), StateAt(*rule, nearer)) << t;
     }
     EXPECT_TRUE(StateAt(*rule, Utc(2024, 1, 1) + 25 * kSecondsPer400Years).isDst);

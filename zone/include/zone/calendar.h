@@ -16,7 +16,8 @@ constexpr std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return a / b - (a % b < 0 ? 1 : 0);
 }
 constexpr std::int64_t FloorMod(std::int64_t a, std::int64_t b) {
-    return a - FloorDiv(a, b) * b;
+    // Not a - FloorDiv(a, b) * b: the product overflows near the ends of int64.
+    return a % b < 0 ? a % b + b : a % b;
 }
 
 constexpr bool IsLeapYear(std::int64_t year) {
