@@ -64,8 +64,13 @@ bool SameRule(const PosixTz& a, const PosixTz& b) {
 
 void CheckRule(const PosixTz& rule, const std::vector<std::int64_t>& moments) {
     Check(!rule.standard.isDst && rule.standard.abbreviation.size() >= 3);
-    Check(rule.standard.utcOffset >= -24 * 3600 && rule.standard.utcOffset <= 24 * 3600);
-    if (rule.hasDst) Check(rule.daylight.isDst && rule.daylight.abbreviation.size() >= 3);
+    // Offsets of hours 0 to 24 with minutes and seconds: up to 24:59:59.
+    constexpr int kMaxOffset = 24 * 3600 + 59 * 60 + 59;
+    Check(rule.standard.utcOffset >= -kMaxOffset && rule.standard.utcOffset <= kMaxOffset);
+    if (rule.hasDst) {
+        Check(rule.daylight.isDst && rule.daylight.abbreviation.size() >= 3);
+        Check(rule.daylight.utcOffset >= -kMaxOffset && rule.daylight.utcOffset <= kMaxOffset);
+    }
     std::optional<PosixTz> again = zone::detail::ParsePosixTz(Canonical(rule));
     Check(again.has_value() && SameRule(*again, rule));
     for (std::int64_t t : moments) {

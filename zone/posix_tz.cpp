@@ -56,12 +56,12 @@ bool ReadAbbreviation(Cursor& in, std::string& out) {
     return out.size() >= kMinAbbreviation && (!quoted || in.Take('>'));
 }
 
-// [+|-]hh[:mm[:ss]] as seconds, the hours at most maxHours (up to three
-// digits), minutes and seconds of one or two digits below 60.
+// [+|-]hh[:mm[:ss]] as seconds: hours up to maxHours (one or two digits, three
+// for a rule's times), minutes and seconds of one or two digits below 60.
 bool ReadDuration(Cursor& in, int maxHours, int& seconds) {
     int sign = in.Take('-') ? -1 : (in.Take('+'), 1);
     int hours, minutes = 0, secs = 0;
-    if (!in.Number(3, 0, maxHours, hours)) return false;
+    if (!in.Number(maxHours >= 100 ? 3 : 2, 0, maxHours, hours)) return false;
     if (in.Take(':')) {
         if (!in.Number(2, 0, 59, minutes)) return false;
         if (in.Take(':') && !in.Number(2, 0, 59, secs)) return false;

@@ -35,6 +35,7 @@ const StateCase kStates[] = {
     {"<-0930>9:30", Utc(2024, 6, 1), -34200, false, "-0930"},
     {"XXX+1:02:03", Utc(2024, 6, 1), -3723, false, "XXX"},
     {"<+24>-24", Utc(2024, 6, 1), 86400, false, "+24"},
+    {"<-245959>24:59:59", Utc(2024, 6, 1), -89999, false, "-245959"},
     // Europe: last Sundays of March and October, at 01:00 UTC.
     {"CET-1CEST,M3.5.0,M10.5.0/3", Utc(2024, 3, 31, 0, 59, 59), 3600, false, "CET"},
     {"CET-1CEST,M3.5.0,M10.5.0/3", Utc(2024, 3, 31, 1), 7200, true, "CEST"},
@@ -173,7 +174,8 @@ TEST(PosixTz, RefusesMalformedRules) {
         "EST5EDT,,M11.1.0",                  // empty start
         "EST5,M3.2.0,M11.1.0",               // dates without a daylight name
         "EST5EDT,M3.2.0,M11.1.0\n",          // the footer's line end
-        "EST0005",                           // hours of four digits
+        "EST005",                            // offset hours of three digits
+        "EST5EDT,M3.2.0/0002,M11.1.0",       // rule hours of four digits
         "<+0545>-5:45<+0645>-6:45,J1,J2/2x", // trailing character
     };
     for (const char* text : kMalformed)
