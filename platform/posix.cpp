@@ -287,6 +287,11 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
+std::string ZoneInfoFolder() {
+    const char* folder = std::getenv("TZDIR");
+    return folder && *folder ? folder : "/usr/share/zoneinfo";
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;

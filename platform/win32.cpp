@@ -231,6 +231,12 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return true;
 }
 
+std::string ZoneInfoFolder() {
+    // Windows keeps its zones in the registry, in a form of its own: the
+    // callers use their built-in copy of the database instead.
+    return {};
+}
+
 namespace {
 
 // Writes all the bytes to the file; false when a write fails.

@@ -3,12 +3,15 @@
 # Usage: tools/deps.sh build|test|package|windows|fuzz
 set -euo pipefail
 
+# Every build makes the built-in copy of the time zone database from tzdata's
+# files with python3; the tests also compare the Windows zone table with
+# CLDR's (unicode-cldr-core).
 case "${1:-build}" in
-  build) packages=(cmake ninja-build g++) ;;
-  test) packages=(cmake ninja-build g++ libgtest-dev libgmock-dev faketime python3 python3-babel locales) ;;
-  package) packages=(cmake ninja-build g++ dpkg-dev file lintian) ;;
+  build) packages=(cmake ninja-build g++ python3 tzdata) ;;
+  test) packages=(cmake ninja-build g++ python3 tzdata libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core) ;;
+  package) packages=(cmake ninja-build g++ python3 tzdata dpkg-dev file lintian) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools) ;;
-  fuzz) packages=(cmake ninja-build clang-14 libclang-rt-14-dev) ;;
+  fuzz) packages=(cmake ninja-build python3 tzdata clang-14 libclang-rt-14-dev) ;;
   *) echo "usage: $0 build|test|package|windows|fuzz" >&2; exit 2 ;;
 esac
 

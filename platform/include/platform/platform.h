@@ -1,8 +1,9 @@
 // The operating-system boundary. Everything the programs ask of the system
-// (clock and time zone, environment, standard output, console code page, code-page
-// conversion, locale texts, the executable's folder, directory search and
-// whole-file reads and writes) goes through these functions. posix.cpp and
-// win32.cpp implement them; nothing else in the tree includes a system header.
+// (clock and time zone, the zone database's folder, environment, standard
+// output, console code page, code-page conversion, locale texts, the
+// executable's folder, directory search and whole-file reads and writes) goes
+// through these functions. posix.cpp and win32.cpp implement them; nothing
+// else in the tree includes a system header.
 #pragma once
 
 #include <cstddef>
@@ -72,6 +73,12 @@ std::vector<std::string> FindFilesWithSuffix(const std::string& folder, const ch
 
 // Reads a whole regular file; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& out);
+
+// The folder of the system's time zone database (TZif files named like
+// "Europe/Berlin" under it): the environment variable TZDIR when it is set
+// and not empty, else /usr/share/zoneinfo. Empty on Windows, which keeps no
+// such database.
+std::string ZoneInfoFolder();
 
 // Creates or replaces a file with the bytes; false when it cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);

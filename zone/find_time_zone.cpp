@@ -1,0 +1,67 @@
+#include "platform/platform.h"
+#include "text/ascii.h"
+#include "zone/builtin_zones.h"
+#include "zone/zone_lookup.h"
+
+namespace brezzet::zone {
+
+namespace detail {
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 255;
+
+bool IsNameChar(char c) {
+    return text::IsAsciiLetter(c) || text::IsDigit(c) || c == '_' || c == '-' || c == '+';
+}
+
+// A name of the database's form: from the system's database when it has a
+// valid file of that name, else from the built-in copy.
+std::optional<TimeZone> FindDatabaseZone(std::string_view name, const std::string& folder) {
+    std::optional<std::size_t> builtin = FindBuiltinName(name);
+    if (!folder.empty()) {
+        // The file of the database's own spelling, where the copy knows the
+        // zone; else of the name as it was given (a zone newer than the copy).
+        std::string spelling(builtin ? BuiltinName(*builtin) : name);
+        std::string bytes;
+        if (platform::ReadWholeFile(folder + '/' + spelling, bytes))
+            if (std::optional<TimeZone> zone = ParseTzif(bytes, spelling)) return zone;
+    }
+    if (builtin) return BuiltinZone(*builtin);
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IsZoneNameForm(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength) return false;
+    bool partStart = true;
+    for (char c : name) {
+        if (c == '/') {
+            if (partStart) return false; // a "/" first, or two in a row
+            partStart = true;
+        } else if (IsNameChar(c)) {
+            partStart = false;
+        } else {
+            return false;
+        }
+    }
+    return !partStart; // a "/" last
+}
+
+std::optional<TimeZone> FindTimeZoneIn(std::string_view name, const std::string& folder) {
+    if (IsZoneNameForm(name))
+        if (std::optional<TimeZone> zone = FindDatabaseZone(name, folder)) return zone;
+    // Only then a Windows name: "UTC" is one too, for Etc/UTC.
+    std::string_view iana = IanaNameOfWindowsZone(name);
+    if (!iana.empty()) return FindDatabaseZone(iana, folder);
+    return std::nullopt;
+}
+
+} // namespace detail
+
+std::optional<TimeZone> FindTimeZone(std::string_view name) {
+    return detail::FindTimeZoneIn(name, platform::ZoneInfoFolder());
+}
+
+} // namespace brezzet::zone
