@@ -22,6 +22,9 @@ inline constexpr std::string_view kEpochOption = "-epoch:";
 inline constexpr std::string_view kWeekOption = "-week:";
 inline constexpr std::string_view kIsoOption = "-iso";
 inline constexpr std::string_view kFileOption = "-file:";
+inline constexpr std::string_view kTzOption = "-tz:";
+inline constexpr std::string_view kStartOption = "-start:";
+inline constexpr std::string_view kShiftOption = "-shift:";
 // Recognised only as whole arguments, wherever they stand.
 inline constexpr std::string_view kLongHelpArgument = "--help";
 inline constexpr std::string_view kVersionArgument = "--version";

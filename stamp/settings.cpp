@@ -4,10 +4,14 @@
 #include "message_line.h"
 #include "option_names.h"
 #include "platform/platform.h"
+#include "stamp/typed_date.h"
 
 namespace brezzet::stamp {
 
 namespace {
+
+// The language's order of a typed date's numbers: "mdy", "dmy" or "ymd".
+constexpr const char* kDateScanKey = "date-scan\amdy";
 
 // The messages of the settings, at most one for each entry of the list, kept
 // until all are read and then written in list order: a moment's text is read
@@ -31,8 +35,13 @@ class Messages {
     std::vector<Line> lines_;
 };
 
+// The ISO forms first; what they refuse, as a date is typed in the language.
 std::optional<Instant> ReadAtMoment(const String& text, const StampSettings& settings) {
     std::optional<MomentText> read = ReadMomentText(text);
+    if (!read) {
+        LanguageCode language = settings.language ? settings.language : kEnUs;
+        read = ReadTypedMomentText(text, lang::LookupText(language, kDateScanKey));
+    }
     if (!read) return std::nullopt;
     return InstantInZone(*read, settings.zone.Offsets());
 }
@@ -43,6 +52,20 @@ std::optional<Instant> ReadFileMoment(const String& path) {
         modified.seconds > kLastSecond)
         return std::nullopt;
     return Instant{modified.seconds, modified.nanosecond};
+}
+
+// The moment taken back to the start of its unit.
+Instant Started(const StampSettings& settings, Instant instant) {
+    if (!settings.start) return instant;
+    return StartOf(instant, *settings.start, settings.zone.Offsets()).value_or(instant);
+}
+
+// The moment taken back to the start of its unit, then shifted; a step that
+// cannot be taken leaves the moment as it is.
+Instant Computed(const StampSettings& settings, Instant instant) {
+    instant = Started(settings, instant);
+    if (!settings.shift) return instant;
+    return ShiftBy(instant, *settings.shift, settings.zone.Offsets()).value_or(instant);
 }
 
 } // namespace
@@ -63,6 +86,11 @@ StampSettings ReadSettings(const std::vector<String>& options) {
         const String& entry = options[i];
         if (BeginsWith(entry, kUtcOption)) {
             settings.zone = StampZone::Utc();
+        } else if (BeginsWith(entry, kTzOption)) {
+            String name = entry.substr(kTzOption.size());
+            std::optional<zone::TimeZone> rules = zone::FindTimeZone(name);
+            settings.zone = rules ? StampZone::Named(std::move(*rules)) : StampZone::Local();
+            if (!rules) messages.Set(i, "Unknown time zone ", name);
         } else if (BeginsWith(entry, kLangOption)) {
             String code = entry.substr(kLangOption.size());
             LanguageCode language = ParseLanguageCode(code);
@@ -73,6 +101,7 @@ StampSettings ReadSettings(const std::vector<String>& options) {
         }
     }
     // The moment: of -at: and -file:, the later in the list names it.
+    std::size_t shiftEntry = options.size();
     for (std::size_t i = 0; i < options.size(); ++i) {
         const String& entry = options[i];
         if (BeginsWith(entry, kAtOption)) {
@@ -83,14 +112,28 @@ StampSettings ReadSettings(const std::vector<String>& options) {
             String path = entry.substr(kFileOption.size());
             settings.moment = ReadFileMoment(path);
             if (!settings.moment) messages.Set(i, "Cannot read file ", path);
+        } else if (BeginsWith(entry, kStartOption)) {
+            String unit = entry.substr(kStartOption.size());
+            settings.start = ReadStartUnit(unit);
+            if (!settings.start) messages.Set(i, "Invalid start ", unit);
+        } else if (BeginsWith(entry, kShiftOption)) {
+            shiftEntry = i;
+            settings.shift = ReadShift(entry.substr(kShiftOption.size()));
         }
+    }
+    // A shift is valid when it can be taken from the stamp's moment.
+    if (shiftEntry < options.size() &&
+        !(settings.shift && ShiftBy(Started(settings, settings.moment.value_or(ReadClock())),
+                                    *settings.shift, settings.zone.Offsets()))) {
+        settings.shift.reset();
+        messages.Set(shiftEntry, "Invalid shift ", options[shiftEntry].substr(kShiftOption.size()));
     }
     messages.WriteAll();
     return settings;
 }
 
 StampMoment StampMomentOf(const StampSettings& settings, Instant clockReading) {
-    return settings.zone.MomentAt(settings.moment ? *settings.moment : clockReading);
+    return settings.zone.MomentAt(Computed(settings, settings.moment.value_or(clockReading)));
 }
 
 } // namespace brezzet::stamp

@@ -23,8 +23,9 @@ struct Prefix {
 };
 
 // The walk takes the first prefix an entry begins with; an entry that begins
-// with none is unknown. The settings (-utc, -lang:, -at:, -file:) and the columns'
-// switches are read before the walk and passed over in it.
+// with none is unknown. The settings (-utc, -tz:, -lang:, -at:, -file:,
+// -start:, -shift:) and the columns' switches are read before the walk and
+// passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
     {kHelpOption, Action::kUsage},
@@ -40,6 +41,9 @@ constexpr Prefix kPrefixes[] = {
     {kWeekOption, Action::kPiece, Piece::kWeek},
     {kIsoOption, Action::kPass},
     {kFileOption, Action::kPass},
+    {kTzOption, Action::kPass},
+    {kStartOption, Action::kPass},
+    {kShiftOption, Action::kPass},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {

@@ -3,12 +3,24 @@
 namespace brezzet::stamp {
 
 std::optional<int> StampZone::OffsetAt(std::int64_t seconds) const {
-    if (kind_ == Kind::kUtc) return 0;
-    return LocalOffsetAt(seconds);
+    switch (kind_) {
+    case Kind::kLocal: return LocalOffsetAt(seconds);
+    case Kind::kUtc: return 0;
+    case Kind::kNamed: return rules_->At(seconds).utcOffset;
+    }
+    return std::nullopt;
 }
 
 StampMoment StampZone::MomentAt(Instant instant) const {
-    return stamp::MomentAt(instant, kind_ == Kind::kUtc);
+    if (kind_ != Kind::kNamed) return stamp::MomentAt(instant, kind_ == Kind::kUtc);
+    zone::ZoneState state = rules_->At(instant.seconds);
+    StampMoment m;
+    m.civil = CivilFromSeconds(instant.seconds + state.utcOffset);
+    m.nanosecond = instant.nanosecond;
+    m.epochSeconds = instant.seconds;
+    m.utcOffset = state.utcOffset;
+    m.zoneName = std::move(state.abbreviation);
+    return m;
 }
 
 } // namespace brezzet::stamp

@@ -35,6 +35,12 @@ std::optional<TimeZone> FindDatabaseZone(std::string_view name, const std::strin
 
 bool IsZoneNameForm(std::string_view name) {
     if (name.empty() || name.size() > kMaxNameLength) return false;
+    // The database's "right/" zones count leap seconds in their moments,
+    // which the stamp's moments do not: they would show times some 27
+    // seconds off.
+    constexpr std::string_view kLeapSecondFolder = "right/";
+    if (text::EqualsIgnoringAsciiCase(name.substr(0, kLeapSecondFolder.size()), kLeapSecondFolder))
+        return false;
     bool partStart = true;
     for (char c : name) {
         if (c == '/') {

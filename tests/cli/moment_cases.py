@@ -91,7 +91,7 @@ CASES = [
        ISO + ["-tz:America/New_York", "-at:2024-01-15 10:30:05"], b"2024-01-15T10:30:05-05:00",
        {"TZ": "Europe/Berlin"}),
     at("-tz: a skipped local time is an invalid moment",
-       ISO + ["-tz:Europe/Berlin", "-at:2024-03-31T02:30:00", "-date:%04d"],
+       ["-tz:Europe/Berlin", "-at:2024-03-31T02:30:00", "-date:", "-decor:", "-time:"],
        b"Invalid moment 2024-03-31T02:30:00\r\n"),
     at("-tz: replaces the local zone", ["-tz:Asia/Tokyo", "-at:2024-01-15T10:30:05Z"],
        b"20240115-193005", {"TZ": "America/New_York"}),
@@ -127,7 +127,7 @@ CASES = [
     shift("2024-12-31T23:59:59", "1s", "UTC", "2025-01-01T00:00:00+00:00"),
     shift("2025-01-01T00:00:00", "-1d", "UTC", "2024-12-31T00:00:00+00:00"),
     shift("2024-03-15T10:00:00", "+1d-1d", "UTC", "2024-03-15T10:00:00+00:00"),
-    shift("2024-03-15T10:00:00", "999999999s", "UTC", "2056-02-21T11:46:39+00:00"),
+    shift("2024-03-15T10:00:00", "999999999s", "UTC", "2055-11-22T11:46:39+00:00"),
     shift("2024-03-15T10:00:00", "000000001d", "UTC", "2024-03-16T10:00:00+00:00"),
     # across daylight saving changes: +1d keeps the wall clock, +24h does not
     shift("2024-03-30T12:00:00", "1d", "Europe/Berlin", "2024-03-31T12:00:00+02:00"),

@@ -19,7 +19,7 @@ namespace brezzet::zone {
 namespace {
 
 std::int64_t Utc(int year, int month, int day) {
-    return detail::DaysFromCivil(year, month, day) * detail::kSecondsPerDay;
+    return DaysFromCivil(year, month, day) * kSecondsPerDay;
 }
 
 std::vector<std::int64_t> MomentsFor(const TimeZone& zone) {

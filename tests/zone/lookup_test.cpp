@@ -21,7 +21,7 @@ using detail::FindTimeZoneIn;
 using namespace std::string_literals;
 
 std::int64_t Utc(int year, int month, int day) {
-    return detail::DaysFromCivil(year, month, day) * detail::kSecondsPerDay;
+    return DaysFromCivil(year, month, day) * kSecondsPerDay;
 }
 
 std::string Lower(std::string text) {
@@ -56,6 +56,8 @@ TEST(ZoneNames, FormOfTheDatabasesNames) {
         "Europe/Berl\xC3\xADn",
         "UTC\0/../x"s,
         std::string(256, 'a'),
+        "right/Europe/Berlin",
+        "RIGHT/UTC",
     };
     for (const std::string& name : kRefused)
         EXPECT_FALSE(detail::IsZoneNameForm(name)) << name;

@@ -32,7 +32,7 @@ const char kRule[] = "TST-1TDT,M3.5.0,M10.5.0/3";
 constexpr std::size_t kSecondHeader = 44 + 7;
 
 std::int64_t Utc(int year, int month, int day, int hour = 0) {
-    return detail::DaysFromCivil(year, month, day) * detail::kSecondsPerDay + hour * 3600;
+    return DaysFromCivil(year, month, day) * kSecondsPerDay + hour * 3600;
 }
 
 struct Moment {

@@ -1,6 +1,6 @@
 // The settings of a stamp: options that apply to the whole stamp wherever
-// they stand in the option list (-utc, -lang:, -at:, -file:). They are read
-// before the walk, which passes over them.
+// they stand in the option list (-utc, -tz:, -lang:, -at:, -file:, -start:,
+// -shift:). They are read before the walk, which passes over them.
 #pragma once
 
 #include <optional>
@@ -8,25 +8,32 @@
 
 #include "lang/lookup.h"
 #include "stamp/moment.h"
+#include "stamp/shift.h"
 #include "stamp/stamp_zone.h"
+#include "stamp/start.h"
 
 namespace brezzet::stamp {
 
 struct StampSettings {
-    StampZone zone = StampZone::Local(); // -utc, or local
+    StampZone zone = StampZone::Local(); // -utc or -tz:, the later; else local
     LanguageCode language = 0;           // -lang:, without character set; 0 when not given
-    std::optional<Instant> moment;       // -at: or -file:, when it names a moment
+    std::optional<Instant> moment;       // -at: or -file:, the later, when it names a moment
+    std::optional<StartUnit> start;      // -start:
+    std::optional<Shift> shift;          // -shift:
 };
 
 // Reads the settings from the merged option list. A setting that cannot be
-// used gives a message line ("Invalid moment TEXT", "Unknown language CODE",
-// "Cannot read file PATH"); the lines go out in list order, and the clock,
-// the local zone and the current language stay in force.
+// used gives a message line ("Unknown time zone ZONE", "Unknown language
+// CODE", "Invalid moment TEXT", "Cannot read file PATH", "Invalid start
+// UNIT", "Invalid shift AMOUNTS"); the lines go out in list order, and the
+// clock, the local zone, the current language and the moment as it is stay
+// in force. A shift is tried on the settings' moment, or the clock's: one
+// that leaves the years 1 to 9999 is invalid.
 StampSettings ReadSettings(const std::vector<String>& options);
 
 // What a stamp shows for one reading of the clock: the settings' own moment
-// when they name one, else the reading, on the wall clock of the settings'
-// zone.
+// when they name one, else the reading, taken back to the start of its unit
+// and shifted, on the wall clock of the settings' zone.
 StampMoment StampMomentOf(const StampSettings& settings, Instant clockReading);
 
 // True for a language of the translation tables (en-US included) and for a

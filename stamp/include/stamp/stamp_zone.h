@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "stamp/moment.h"
+#include "zone/time_zone.h"
 
 namespace brezzet::stamp {
 
@@ -13,12 +14,16 @@ class StampZone {
   public:
     static StampZone Local() { return StampZone(Kind::kLocal); }
     static StampZone Utc() { return StampZone(Kind::kUtc); }
-
-    bool IsUtc() const { return kind_ == Kind::kUtc; }
+    static StampZone Named(zone::TimeZone rules) {
+        StampZone z(Kind::kNamed);
+        z.rules_ = std::move(rules);
+        return z;
+    }
 
     // The zone's offset from UTC at a moment, in seconds east; none where the
     // system cannot tell.
     std::optional<int> OffsetAt(std::int64_t seconds) const;
+    // The same as a function; it refers to this zone, which must outlive it.
     ZoneOffsetAt Offsets() const {
         return [this](std::int64_t seconds) { return OffsetAt(seconds); };
     }
@@ -27,10 +32,11 @@ class StampZone {
     StampMoment MomentAt(Instant instant) const;
 
   private:
-    enum class Kind { kLocal, kUtc };
+    enum class Kind { kLocal, kUtc, kNamed };
     explicit StampZone(Kind kind) : kind_(kind) {}
 
     Kind kind_;
+    std::optional<zone::TimeZone> rules_; // kNamed
 };
 
 } // namespace brezzet::stamp
