@@ -4,309 +4,286 @@
 
 namespace brezzet::zone::detail {
 
-extern const char kWindowsZoneTexts[] = "Afghanistan Standard Time\0"
-                                        "Asia/Kabul\0"
-                                        "Alaskan Standard Time\0"
-                                        "America/Anchorage\0"
-                                        "Aleutian Standard Time\0"
-                                        "America/Adak\0"
-                                        "Altai Standard Time\0"
-                                        "Asia/Barnaul\0"
-                                        "Arab Standard Time\0"
-                                        "Asia/Riyadh\0"
-                                        "Arabian Standard Time\0"
-                                        "Asia/Dubai\0"
-                                        "Arabic Standard Time\0"
-                                        "Asia/Baghdad\0"
-                                        "Argentina Standard Time\0"
-                                        "America/Buenos_Aires\0"
-                                        "Astrakhan Standard Time\0"
-                                        "Europe/Astrakhan\0"
-                                        "Atlantic Standard Time\0"
-                                        "America/Halifax\0"
-                                        "AUS Central Standard Time\0"
-                                        "Australia/Darwin\0"
-                                        "Aus Central W. Standard Time\0"
-                                        "Australia/Eucla\0"
-                                        "AUS Eastern Standard Time\0"
-                                        "Australia/Sydney\0"
-                                        "Azerbaijan Standard Time\0"
-                                        "Asia/Baku\0"
-                                        "Azores Standard Time\0"
-                                        "Atlantic/Azores\0"
-                                        "Bahia Standard Time\0"
-                                        "America/Bahia\0"
-                                        "Bangladesh Standard Time\0"
-                                        "Asia/Dhaka\0"
-                                        "Belarus Standard Time\0"
-                                        "Europe/Minsk\0"
-                                        "Bougainville Standard Time\0"
-                                        "Pacific/Bougainville\0"
-                                        "Canada Central Standard Time\0"
-                                        "America/Regina\0"
-                                        "Cape Verde Standard Time\0"
-                                        "Atlantic/Cape_Verde\0"
-                                        "Caucasus Standard Time\0"
-                                        "Asia/Yerevan\0"
-                                        "Cen. Australia Standard Time\0"
-                                        "Australia/Adelaide\0"
-                                        "Central America Standard Time\0"
-                                        "America/Guatemala\0"
-                                        "Central Asia Standard Time\0"
-                                        "Asia/Almaty\0"
-                                        "Central Brazilian Standard Time\0"
-                                        "America/Cuiaba\0"
-                                        "Central Europe Standard Time\0"
-                                        "Europe/Budapest\0"
-                                        "Central European Standard Time\0"
-                                        "Europe/Warsaw\0"
-                                        "Central Pacific Standard Time\0"
-                                        "Pacific/Guadalcanal\0"
-                                        "Central Standard Time\0"
-                                        "America/Chicago\0"
-                                        "Central Standard Time (Mexico)\0"
-                                        "America/Mexico_City\0"
-                                        "Chatham Islands Standard Time\0"
-                                        "Pacific/Chatham\0"
-                                        "China Standard Time\0"
-                                        "Asia/Shanghai\0"
-                                        "Cuba Standard Time\0"
-                                        "America/Havana\0"
-                                        "Dateline Standard Time\0"
-                                        "Etc/GMT+12\0"
-                                        "E. Africa Standard Time\0"
-                                        "Africa/Nairobi\0"
-                                        "E. Australia Standard Time\0"
-                                        "Australia/Brisbane\0"
-                                        "E. Europe Standard Time\0"
-                                        "Europe/Chisinau\0"
-                                        "E. South America Standard Time\0"
-                                        "America/Sao_Paulo\0"
-                                        "Easter Island Standard Time\0"
-                                        "Pacific/Easter\0"
-                                        "Eastern Standard Time\0"
-                                        "America/New_York\0"
-                                        "Eastern Standard Time (Mexico)\0"
-                                        "America/Cancun\0"
-                                        "Egypt Standard Time\0"
-                                        "Africa/Cairo\0"
-                                        "Ekaterinburg Standard Time\0"
-                                        "Asia/Yekaterinburg\0"
-                                        "Fiji Standard Time\0"
-                                        "Pacific/Fiji\0"
-                                        "FLE Standard Time\0"
-                                        "Europe/Kiev\0"
-                                        "Georgian Standard Time\0"
-                                        "Asia/Tbilisi\0"
-                                        "GMT Standard Time\0"
-                                        "Europe/London\0"
-                                        "Greenland Standard Time\0"
-                                        "America/Godthab\0"
-                                        "Greenwich Standard Time\0"
-                                        "Atlantic/Reykjavik\0"
-                                        "GTB Standard Time\0"
-                                        "Europe/Bucharest\0"
-                                        "Haiti Standard Time\0"
-                                        "America/Port-au-Prince\0"
-                                        "Hawaiian Standard Time\0"
-                                        "Pacific/Honolulu\0"
-                                        "India Standard Time\0"
-                                        "Asia/Calcutta\0"
-                                        "Iran Standard Time\0"
-                                        "Asia/Tehran\0"
-                                        "Israel Standard Time\0"
-                                        "Asia/Jerusalem\0"
-                                        "Jordan Standard Time\0"
-                                        "Asia/Amman\0"
-                                        "Kaliningrad Standard Time\0"
-                                        "Europe/Kaliningrad\0"
-                                        "Korea Standard Time\0"
-                                        "Asia/Seoul\0"
-                                        "Libya Standard Time\0"
-                                        "Africa/Tripoli\0"
-                                        "Line Islands Standard Time\0"
-                                        "Pacific/Kiritimati\0"
-                                        "Lord Howe Standard Time\0"
-                                        "Australia/Lord_Howe\0"
-                                        "Magadan Standard Time\0"
-                                        "Asia/Magadan\0"
-                                        "Magallanes Standard Time\0"
-                                        "America/Punta_Arenas\0"
-                                        "Marquesas Standard Time\0"
-                                        "Pacific/Marquesas\0"
-                                        "Mauritius Standard Time\0"
-                                        "Indian/Mauritius\0"
-                                        "Middle East Standard Time\0"
-                                        "Asia/Beirut\0"
-                                        "Montevideo Standard Time\0"
-                                        "America/Montevideo\0"
-                                        "Morocco Standard Time\0"
-                                        "Africa/Casablanca\0"
-                                        "Mountain Standard Time\0"
-                                        "America/Denver\0"
-                                        "Mountain Standard Time (Mexico)\0"
-                                        "America/Chihuahua\0"
-                                        "Myanmar Standard Time\0"
-                                        "Asia/Rangoon\0"
-                                        "N. Central Asia Standard Time\0"
-                                        "Asia/Novosibirsk\0"
-                                        "Namibia Standard Time\0"
-                                        "Africa/Windhoek\0"
-                                        "Nepal Standard Time\0"
-                                        "Asia/Katmandu\0"
-                                        "New Zealand Standard Time\0"
-                                        "Pacific/Auckland\0"
-                                        "Newfoundland Standard Time\0"
-                                        "America/St_Johns\0"
-                                        "Norfolk Standard Time\0"
-                                        "Pacific/Norfolk\0"
-                                        "North Asia East Standard Time\0"
-                                        "Asia/Irkutsk\0"
-                                        "North Asia Standard Time\0"
-                                        "Asia/Krasnoyarsk\0"
-                                        "North Korea Standard Time\0"
-                                        "Asia/Pyongyang\0"
-                                        "Omsk Standard Time\0"
-                                        "Asia/Omsk\0"
-                                        "Pacific SA Standard Time\0"
-                                        "America/Santiago\0"
-                                        "Pacific Standard Time\0"
-                                        "America/Los_Angeles\0"
-                                        "Pacific Standard Time (Mexico)\0"
-                                        "America/Tijuana\0"
-                                        "Pakistan Standard Time\0"
-                                        "Asia/Karachi\0"
-                                        "Paraguay Standard Time\0"
-                                        "America/Asuncion\0"
-                                        "Qyzylorda Standard Time\0"
-                                        "Asia/Qyzylorda\0"
-                                        "Romance Standard Time\0"
-                                        "Europe/Paris\0"
-                                        "Russia Time Zone 10\0"
-                                        "Asia/Srednekolymsk\0"
-                                        "Russia Time Zone 11\0"
-                                        "Asia/Kamchatka\0"
-                                        "Russia Time Zone 3\0"
-                                        "Europe/Samara\0"
-                                        "Russian Standard Time\0"
-                                        "Europe/Moscow\0"
-                                        "SA Eastern Standard Time\0"
-                                        "America/Cayenne\0"
-                                        "SA Pacific Standard Time\0"
-                                        "America/Bogota\0"
-                                        "SA Western Standard Time\0"
-                                        "America/La_Paz\0"
-                                        "Saint Pierre Standard Time\0"
-                                        "America/Miquelon\0"
-                                        "Sakhalin Standard Time\0"
-                                        "Asia/Sakhalin\0"
-                                        "Samoa Standard Time\0"
-                                        "Pacific/Apia\0"
-                                        "Sao Tome Standard Time\0"
-                                        "Africa/Sao_Tome\0"
-                                        "Saratov Standard Time\0"
-                                        "Europe/Saratov\0"
-                                        "SE Asia Standard Time\0"
-                                        "Asia/Bangkok\0"
-                                        "Singapore Standard Time\0"
-                                        "Asia/Singapore\0"
-                                        "South Africa Standard Time\0"
-                                        "Africa/Johannesburg\0"
-                                        "South Sudan Standard Time\0"
-                                        "Africa/Juba\0"
-                                        "Sri Lanka Standard Time\0"
-                                        "Asia/Colombo\0"
-                                        "Sudan Standard Time\0"
-                                        "Africa/Khartoum\0"
-                                        "Syria Standard Time\0"
-                                        "Asia/Damascus\0"
-                                        "Taipei Standard Time\0"
-                                        "Asia/Taipei\0"
-                                        "Tasmania Standard Time\0"
-                                        "Australia/Hobart\0"
-                                        "Tocantins Standard Time\0"
-                                        "America/Araguaina\0"
-                                        "Tokyo Standard Time\0"
-                                        "Asia/Tokyo\0"
-                                        "Tomsk Standard Time\0"
-                                        "Asia/Tomsk\0"
-                                        "Tonga Standard Time\0"
-                                        "Pacific/Tongatapu\0"
-                                        "Transbaikal Standard Time\0"
-                                        "Asia/Chita\0"
-                                        "Turkey Standard Time\0"
-                                        "Europe/Istanbul\0"
-                                        "Turks And Caicos Standard Time\0"
-                                        "America/Grand_Turk\0"
-                                        "Ulaanbaatar Standard Time\0"
-                                        "Asia/Ulaanbaatar\0"
-                                        "US Eastern Standard Time\0"
-                                        "America/Indianapolis\0"
-                                        "US Mountain Standard Time\0"
-                                        "America/Phoenix\0"
-                                        "UTC\0"
-                                        "Etc/UTC\0"
-                                        "UTC+12\0"
-                                        "Etc/GMT-12\0"
-                                        "UTC+13\0"
-                                        "Etc/GMT-13\0"
-                                        "UTC-02\0"
-                                        "Etc/GMT+2\0"
-                                        "UTC-08\0"
-                                        "Etc/GMT+8\0"
-                                        "UTC-09\0"
-                                        "Etc/GMT+9\0"
-                                        "UTC-11\0"
-                                        "Etc/GMT+11\0"
-                                        "Venezuela Standard Time\0"
-                                        "America/Caracas\0"
-                                        "Vladivostok Standard Time\0"
-                                        "Asia/Vladivostok\0"
-                                        "Volgograd Standard Time\0"
-                                        "Europe/Volgograd\0"
-                                        "W. Australia Standard Time\0"
-                                        "Australia/Perth\0"
-                                        "W. Central Africa Standard Time\0"
-                                        "Africa/Lagos\0"
-                                        "W. Europe Standard Time\0"
-                                        "Europe/Berlin\0"
-                                        "W. Mongolia Standard Time\0"
-                                        "Asia/Hovd\0"
-                                        "West Asia Standard Time\0"
-                                        "Asia/Tashkent\0"
-                                        "West Bank Standard Time\0"
-                                        "Asia/Hebron\0"
-                                        "West Pacific Standard Time\0"
-                                        "Pacific/Port_Moresby\0"
-                                        "Yakutsk Standard Time\0"
-                                        "Asia/Yakutsk\0"
-                                        "Yukon Standard Time\0"
-                                        "America/Whitehorse\0";
+extern const char kWindowsZoneTexts[] =
+    "Afghanistan Standard Time\0" "Asia/Kabul\0"
+    "Alaskan Standard Time\0" "America/Anchorage\0"
+    "Aleutian Standard Time\0" "America/Adak\0"
+    "Altai Standard Time\0" "Asia/Barnaul\0"
+    "Arab Standard Time\0" "Asia/Riyadh\0"
+    "Arabian Standard Time\0" "Asia/Dubai\0"
+    "Arabic Standard Time\0" "Asia/Baghdad\0"
+    "Argentina Standard Time\0" "America/Buenos_Aires\0"
+    "Astrakhan Standard Time\0" "Europe/Astrakhan\0"
+    "Atlantic Standard Time\0" "America/Halifax\0"
+    "AUS Central Standard Time\0" "Australia/Darwin\0"
+    "Aus Central W. Standard Time\0" "Australia/Eucla\0"
+    "AUS Eastern Standard Time\0" "Australia/Sydney\0"
+    "Azerbaijan Standard Time\0" "Asia/Baku\0"
+    "Azores Standard Time\0" "Atlantic/Azores\0"
+    "Bahia Standard Time\0" "America/Bahia\0"
+    "Bangladesh Standard Time\0" "Asia/Dhaka\0"
+    "Belarus Standard Time\0" "Europe/Minsk\0"
+    "Bougainville Standard Time\0" "Pacific/Bougainville\0"
+    "Canada Central Standard Time\0" "America/Regina\0"
+    "Cape Verde Standard Time\0" "Atlantic/Cape_Verde\0"
+    "Caucasus Standard Time\0" "Asia/Yerevan\0"
+    "Cen. Australia Standard Time\0" "Australia/Adelaide\0"
+    "Central America Standard Time\0" "America/Guatemala\0"
+    "Central Asia Standard Time\0" "Asia/Almaty\0"
+    "Central Brazilian Standard Time\0" "America/Cuiaba\0"
+    "Central Europe Standard Time\0" "Europe/Budapest\0"
+    "Central European Standard Time\0" "Europe/Warsaw\0"
+    "Central Pacific Standard Time\0" "Pacific/Guadalcanal\0"
+    "Central Standard Time\0" "America/Chicago\0"
+    "Central Standard Time (Mexico)\0" "America/Mexico_City\0"
+    "Chatham Islands Standard Time\0" "Pacific/Chatham\0"
+    "China Standard Time\0" "Asia/Shanghai\0"
+    "Cuba Standard Time\0" "America/Havana\0"
+    "Dateline Standard Time\0" "Etc/GMT+12\0"
+    "E. Africa Standard Time\0" "Africa/Nairobi\0"
+    "E. Australia Standard Time\0" "Australia/Brisbane\0"
+    "E. Europe Standard Time\0" "Europe/Chisinau\0"
+    "E. South America Standard Time\0" "America/Sao_Paulo\0"
+    "Easter Island Standard Time\0" "Pacific/Easter\0"
+    "Eastern Standard Time\0" "America/New_York\0"
+    "Eastern Standard Time (Mexico)\0" "America/Cancun\0"
+    "Egypt Standard Time\0" "Africa/Cairo\0"
+    "Ekaterinburg Standard Time\0" "Asia/Yekaterinburg\0"
+    "Fiji Standard Time\0" "Pacific/Fiji\0"
+    "FLE Standard Time\0" "Europe/Kiev\0"
+    "Georgian Standard Time\0" "Asia/Tbilisi\0"
+    "GMT Standard Time\0" "Europe/London\0"
+    "Greenland Standard Time\0" "America/Godthab\0"
+    "Greenwich Standard Time\0" "Atlantic/Reykjavik\0"
+    "GTB Standard Time\0" "Europe/Bucharest\0"
+    "Haiti Standard Time\0" "America/Port-au-Prince\0"
+    "Hawaiian Standard Time\0" "Pacific/Honolulu\0"
+    "India Standard Time\0" "Asia/Calcutta\0"
+    "Iran Standard Time\0" "Asia/Tehran\0"
+    "Israel Standard Time\0" "Asia/Jerusalem\0"
+    "Jordan Standard Time\0" "Asia/Amman\0"
+    "Kaliningrad Standard Time\0" "Europe/Kaliningrad\0"
+    "Korea Standard Time\0" "Asia/Seoul\0"
+    "Libya Standard Time\0" "Africa/Tripoli\0"
+    "Line Islands Standard Time\0" "Pacific/Kiritimati\0"
+    "Lord Howe Standard Time\0" "Australia/Lord_Howe\0"
+    "Magadan Standard Time\0" "Asia/Magadan\0"
+    "Magallanes Standard Time\0" "America/Punta_Arenas\0"
+    "Marquesas Standard Time\0" "Pacific/Marquesas\0"
+    "Mauritius Standard Time\0" "Indian/Mauritius\0"
+    "Middle East Standard Time\0" "Asia/Beirut\0"
+    "Montevideo Standard Time\0" "America/Montevideo\0"
+    "Morocco Standard Time\0" "Africa/Casablanca\0"
+    "Mountain Standard Time\0" "America/Denver\0"
+    "Mountain Standard Time (Mexico)\0" "America/Chihuahua\0"
+    "Myanmar Standard Time\0" "Asia/Rangoon\0"
+    "N. Central Asia Standard Time\0" "Asia/Novosibirsk\0"
+    "Namibia Standard Time\0" "Africa/Windhoek\0"
+    "Nepal Standard Time\0" "Asia/Katmandu\0"
+    "New Zealand Standard Time\0" "Pacific/Auckland\0"
+    "Newfoundland Standard Time\0" "America/St_Johns\0"
+    "Norfolk Standard Time\0" "Pacific/Norfolk\0"
+    "North Asia East Standard Time\0" "Asia/Irkutsk\0"
+    "North Asia Standard Time\0" "Asia/Krasnoyarsk\0"
+    "North Korea Standard Time\0" "Asia/Pyongyang\0"
+    "Omsk Standard Time\0" "Asia/Omsk\0"
+    "Pacific SA Standard Time\0" "America/Santiago\0"
+    "Pacific Standard Time\0" "America/Los_Angeles\0"
+    "Pacific Standard Time (Mexico)\0" "America/Tijuana\0"
+    "Pakistan Standard Time\0" "Asia/Karachi\0"
+    "Paraguay Standard Time\0" "America/Asuncion\0"
+    "Qyzylorda Standard Time\0" "Asia/Qyzylorda\0"
+    "Romance Standard Time\0" "Europe/Paris\0"
+    "Russia Time Zone 10\0" "Asia/Srednekolymsk\0"
+    "Russia Time Zone 11\0" "Asia/Kamchatka\0"
+    "Russia Time Zone 3\0" "Europe/Samara\0"
+    "Russian Standard Time\0" "Europe/Moscow\0"
+    "SA Eastern Standard Time\0" "America/Cayenne\0"
+    "SA Pacific Standard Time\0" "America/Bogota\0"
+    "SA Western Standard Time\0" "America/La_Paz\0"
+    "Saint Pierre Standard Time\0" "America/Miquelon\0"
+    "Sakhalin Standard Time\0" "Asia/Sakhalin\0"
+    "Samoa Standard Time\0" "Pacific/Apia\0"
+    "Sao Tome Standard Time\0" "Africa/Sao_Tome\0"
+    "Saratov Standard Time\0" "Europe/Saratov\0"
+    "SE Asia Standard Time\0" "Asia/Bangkok\0"
+    "Singapore Standard Time\0" "Asia/Singapore\0"
+    "South Africa Standard Time\0" "Africa/Johannesburg\0"
+    "South Sudan Standard Time\0" "Africa/Juba\0"
+    "Sri Lanka Standard Time\0" "Asia/Colombo\0"
+    "Sudan Standard Time\0" "Africa/Khartoum\0"
+    "Syria Standard Time\0" "Asia/Damascus\0"
+    "Taipei Standard Time\0" "Asia/Taipei\0"
+    "Tasmania Standard Time\0" "Australia/Hobart\0"
+    "Tocantins Standard Time\0" "America/Araguaina\0"
+    "Tokyo Standard Time\0" "Asia/Tokyo\0"
+    "Tomsk Standard Time\0" "Asia/Tomsk\0"
+    "Tonga Standard Time\0" "Pacific/Tongatapu\0"
+    "Transbaikal Standard Time\0" "Asia/Chita\0"
+    "Turkey Standard Time\0" "Europe/Istanbul\0"
+    "Turks And Caicos Standard Time\0" "America/Grand_Turk\0"
+    "Ulaanbaatar Standard Time\0" "Asia/Ulaanbaatar\0"
+    "US Eastern Standard Time\0" "America/Indianapolis\0"
+    "US Mountain Standard Time\0" "America/Phoenix\0"
+    "UTC\0" "Etc/UTC\0"
+    "UTC+12\0" "Etc/GMT-12\0"
+    "UTC+13\0" "Etc/GMT-13\0"
+    "UTC-02\0" "Etc/GMT+2\0"
+    "UTC-08\0" "Etc/GMT+8\0"
+    "UTC-09\0" "Etc/GMT+9\0"
+    "UTC-11\0" "Etc/GMT+11\0"
+    "Venezuela Standard Time\0" "America/Caracas\0"
+    "Vladivostok Standard Time\0" "Asia/Vladivostok\0"
+    "Volgograd Standard Time\0" "Europe/Volgograd\0"
+    "W. Australia Standard Time\0" "Australia/Perth\0"
+    "W. Central Africa Standard Time\0" "Africa/Lagos\0"
+    "W. Europe Standard Time\0" "Europe/Berlin\0"
+    "W. Mongolia Standard Time\0" "Asia/Hovd\0"
+    "West Asia Standard Time\0" "Asia/Tashkent\0"
+    "West Bank Standard Time\0" "Asia/Hebron\0"
+    "West Pacific Standard Time\0" "Pacific/Port_Moresby\0"
+    "Yakutsk Standard Time\0" "Asia/Yakutsk\0"
+    "Yukon Standard Time\0" "America/Whitehorse\0";
 
 extern const WindowsZone kWindowsZones[] = {
-    {0, 26},      {37, 59},     {77, 100},    {113, 133},   {146, 165},   {177, 199},
-    {210, 231},   {244, 268},   {289, 313},   {330, 353},   {369, 395},   {412, 441},
-    {457, 483},   {500, 525},   {535, 556},   {572, 592},   {606, 631},   {642, 664},
-    {677, 704},   {725, 754},   {769, 794},   {814, 837},   {850, 879},   {898, 928},
-    {946, 973},   {985, 1017},  {1032, 1061}, {1077, 1108}, {1122, 1152}, {1172, 1194},
-    {1210, 1241}, {1261, 1291}, {1307, 1327}, {1341, 1360}, {1375, 1398}, {1409, 1433},
-    {1448, 1475}, {1494, 1518}, {1534, 1565}, {1583, 1611}, {1626, 1648}, {1665, 1696},
-    {1711, 1731}, {1744, 1771}, {1790, 1809}, {1822, 1840}, {1852, 1875}, {1888, 1906},
-    {1920, 1944}, {1960, 1984}, {2003, 2021}, {2038, 2058}, {2081, 2104}, {2121, 2141},
-    {2155, 2174}, {2186, 2207}, {2222, 2243}, {2254, 2280}, {2299, 2319}, {2330, 2350},
-    {2365, 2392}, {2411, 2435}, {2455, 2477}, {2490, 2515}, {2536, 2560}, {2578, 2602},
-    {2619, 2645}, {2657, 2682}, {2701, 2723}, {2741, 2764}, {2779, 2811}, {2829, 2851},
-    {2864, 2894}, {2911, 2933}, {2949, 2969}, {2983, 3009}, {3026, 3053}, {3070, 3092},
-    {3108, 3138}, {3151, 3176}, {3193, 3219}, {3234, 3253}, {3263, 3288}, {3305, 3327},
-    {3347, 3378}, {3394, 3417}, {3430, 3453}, {3470, 3494}, {3509, 3531}, {3544, 3564},
-    {3583, 3603}, {3618, 3637}, {3651, 3673}, {3687, 3712}, {3728, 3753}, {3768, 3793},
-    {3808, 3835}, {3852, 3875}, {3889, 3909}, {3922, 3945}, {3961, 3983}, {3998, 4020},
-    {4033, 4057}, {4072, 4099}, {4119, 4145}, {4157, 4181}, {4194, 4214}, {4230, 4250},
-    {4264, 4285}, {4297, 4320}, {4337, 4361}, {4379, 4399}, {4410, 4430}, {4441, 4461},
-    {4479, 4505}, {4516, 4537}, {4553, 4584}, {4603, 4629}, {4646, 4671}, {4692, 4718},
-    {4734, 4738}, {4746, 4753}, {4764, 4771}, {4782, 4789}, {4799, 4806}, {4816, 4823},
-    {4833, 4840}, {4851, 4875}, {4891, 4917}, {4934, 4958}, {4975, 5002}, {5018, 5050},
-    {5063, 5087}, {5101, 5127}, {5137, 5161}, {5175, 5199}, {5211, 5238}, {5259, 5281},
+    {0, 26},
+    {37, 59},
+    {77, 100},
+    {113, 133},
+    {146, 165},
+    {177, 199},
+    {210, 231},
+    {244, 268},
+    {289, 313},
+    {330, 353},
+    {369, 395},
+    {412, 441},
+    {457, 483},
+    {500, 525},
+    {535, 556},
+    {572, 592},
+    {606, 631},
+    {642, 664},
+    {677, 704},
+    {725, 754},
+    {769, 794},
+    {814, 837},
+    {850, 879},
+    {898, 928},
+    {946, 973},
+    {985, 1017},
+    {1032, 1061},
+    {1077, 1108},
+    {1122, 1152},
+    {1172, 1194},
+    {1210, 1241},
+    {1261, 1291},
+    {1307, 1327},
+    {1341, 1360},
+    {1375, 1398},
+    {1409, 1433},
+    {1448, 1475},
+    {1494, 1518},
+    {1534, 1565},
+    {1583, 1611},
+    {1626, 1648},
+    {1665, 1696},
+    {1711, 1731},
+    {1744, 1771},
+    {1790, 1809},
+    {1822, 1840},
+    {1852, 1875},
+    {1888, 1906},
+    {1920, 1944},
+    {1960, 1984},
+    {2003, 2021},
+    {2038, 2058},
+    {2081, 2104},
+    {2121, 2141},
+    {2155, 2174},
+    {2186, 2207},
+    {2222, 2243},
+    {2254, 2280},
+    {2299, 2319},
+    {2330, 2350},
+    {2365, 2392},
+    {2411, 2435},
+    {2455, 2477},
+    {2490, 2515},
+    {2536, 2560},
+    {2578, 2602},
+    {2619, 2645},
+    {2657, 2682},
+    {2701, 2723},
+    {2741, 2764},
+    {2779, 2811},
+    {2829, 2851},
+    {2864, 2894},
+    {2911, 2933},
+    {2949, 2969},
+    {2983, 3009},
+    {3026, 3053},
+    {3070, 3092},
+    {3108, 3138},
+    {3151, 3176},
+    {3193, 3219},
+    {3234, 3253},
+    {3263, 3288},
+    {3305, 3327},
+    {3347, 3378},
+    {3394, 3417},
+    {3430, 3453},
+    {3470, 3494},
+    {3509, 3531},
+    {3544, 3564},
+    {3583, 3603},
+    {3618, 3637},
+    {3651, 3673},
+    {3687, 3712},
+    {3728, 3753},
+    {3768, 3793},
+    {3808, 3835},
+    {3852, 3875},
+    {3889, 3909},
+    {3922, 3945},
+    {3961, 3983},
+    {3998, 4020},
+    {4033, 4057},
+    {4072, 4099},
+    {4119, 4145},
+    {4157, 4181},
+    {4194, 4214},
+    {4230, 4250},
+    {4264, 4285},
+    {4297, 4320},
+    {4337, 4361},
+    {4379, 4399},
+    {4410, 4430},
+    {4441, 4461},
+    {4479, 4505},
+    {4516, 4537},
+    {4553, 4584},
+    {4603, 4629},
+    {4646, 4671},
+    {4692, 4718},
+    {4734, 4738},
+    {4746, 4753},
+    {4764, 4771},
+    {4782, 4789},
+    {4799, 4806},
+    {4816, 4823},
+    {4833, 4840},
+    {4851, 4875},
+    {4891, 4917},
+    {4934, 4958},
+    {4975, 5002},
+    {5018, 5050},
+    {5063, 5087},
+    {5101, 5127},
+    {5137, 5161},
+    {5175, 5199},
+    {5211, 5238},
+    {5259, 5281},
     {5294, 5314},
 };
 extern const std::size_t kWindowsZoneCount = 139;
