@@ -13,7 +13,9 @@ namespace brezzet::format {
 
 namespace {
 
-// Pads or cuts the directive's text, which is out from `start` on.
+// Pads or cuts the directive's text, which is out from `start` on. The text
+// may be far longer than any width (a handler's own width can ask for a
+// gigabyte); only the characters up to the width are read.
 void ApplyPadding(Output& out, std::size_t start, Padding mode, int width) {
     if (mode == Padding::kNone) return;
     if (width < 0 || width > 1000) {
@@ -21,7 +23,7 @@ void ApplyPadding(Output& out, std::size_t start, Padding mode, int width) {
         return;
     }
     const std::string_view textPart = out.View(start);
-    const std::size_t length = text::CharacterCount(textPart), w = std::size_t(width);
+    const std::size_t w = std::size_t(width), length = text::CharacterCountUpTo(textPart, w);
     if (length >= w) {
         if (length > w) {
             const String cut = text::CutToCharacters(textPart, w);

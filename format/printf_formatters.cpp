@@ -44,24 +44,56 @@ bool NumbersInRange(const String& spec) {
     return true;
 }
 
+// The field width of a specification: the digits after "%" and the flags
+// (0 without them). IsConversionSpec has vouched for its shape.
+std::size_t FieldWidth(const String& spec) {
+    std::size_t i = 1, width = 0;
+    while (i < spec.size() && !IsDigit(spec[i]) && spec[i] != '.')
+        ++i;
+    for (; i < spec.size() && IsDigit(spec[i]); ++i)
+        width = width * 10 + std::size_t(spec[i] - '0');
+    return width;
+}
+
+// Room for what a conversion may write beyond its width (a sign, a prefix,
+// digits and an exponent); a text longer still is converted again.
+constexpr std::size_t kRoomBeyondWidth = 64;
+
+// Converts into the output, where `room` bytes are made for the text and its
+// NUL; returns the character count the library reports, or -1. The output
+// holds the text when the count is below the room, and is as it was
+// otherwise.
+template <typename T> int ConvertInto(Output& out, std::size_t room, const String& spec, T arg) {
+    const std::size_t start = out.Size();
+    const int n = std::snprintf(out.Extend(room), room, spec.c_str(), arg);
+    out.Truncate(n >= 0 && std::size_t(n) < room ? start + std::size_t(n) : start);
+    return n;
+}
+
 // Runs one conversion and appends its text, as long as the library reports.
 // A text longer than the first buffer is converted again into one of exact
 // size; a conversion the library refuses (a width beyond its range) adds
-// nothing.
+// nothing. A text is at least as long as its width, so a field wider than
+// the buffer is converted straight into the output: a first try in the
+// buffer would have the library write the whole field only to count it.
 template <typename T>
 void AppendConversion(Output& out, const String& spec, T arg, std::size_t firstRoom) {
     if (!NumbersInRange(spec)) return;
-    char buf[1000];
-    int n = std::snprintf(buf, firstRoom, spec.c_str(), arg);
-    if (n < 0) return;
-    if (std::size_t(n) < firstRoom) {
-        out += std::string_view(buf, std::size_t(n));
-        return;
+    int n;
+    if (const std::size_t width = FieldWidth(spec); width >= firstRoom) {
+        n = ConvertInto(out, width + kRoomBeyondWidth, spec, arg);
+        if (n < 0 || std::size_t(n) < width + kRoomBeyondWidth) return;
+    } else {
+        char buf[1000];
+        n = std::snprintf(buf, firstRoom, spec.c_str(), arg);
+        if (n < 0) return;
+        if (std::size_t(n) < firstRoom) {
+            out += std::string_view(buf, std::size_t(n));
+            return;
+        }
     }
-    // snprintf ends with a NUL, which lands on one byte more, taken back.
-    char* at = out.Extend(std::size_t(n) + 1);
-    std::snprintf(at, std::size_t(n) + 1, spec.c_str(), arg);
-    out.Truncate(out.Size() - 1);
+    // snprintf ends with a NUL, which lands on one byte more.
+    ConvertInto(out, std::size_t(n) + 1, spec, arg);
 }
 
 bool IsUnsignedConversion(char c) {

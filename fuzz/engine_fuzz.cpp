@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 #include <brezzet/format.h>
@@ -24,8 +25,8 @@ namespace {
 using brezzet::Value;
 
 // Inputs that legitimately ask for huge output (a width, precision or digit
-// count in the hundred thousands, directly or through "*") are skipped: the
-// text they ask for is long by design, not by fault.
+// count in the hundred thousands in a directive's format text) are skipped:
+// the text they ask for is long by design, not by fault.
 constexpr long kMaxNumber = 100000;
 constexpr long kMaxNumberSum = 1000000;
 
@@ -34,13 +35,65 @@ constexpr long kMaxNumberSum = 1000000;
 // are skipped. Such arguments still meet every other handler.
 constexpr int kMaxRomanArgument = 10000000;
 
-// A "*" not followed by a marker writes its argument's digits into the format
-// text, where they join the digits around it ("%*1*s" with 99999 and 99999
-// asks for a width of 99999199999). Such a "*" counts as one digit here, and
-// then only arguments of one digit are let through.
-bool AppendsDigits(const std::string& format, std::size_t i) {
-    return format[i] == '*' &&
-           (i + 1 >= format.size() || format[i + 1] == 0 || !std::strchr("$:<>=", format[i + 1]));
+bool IsMarker(char c) {
+    return c != 0 && std::strchr("$:<>=", c) != nullptr;
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The format texts that the directives hand to their handlers, built as the
+// grammar builds them, so that digits meet where the grammar joins them: a "*"
+// not followed by a marker writes its argument's digits, and a marker drops
+// the plain characters read since the last one, so "%1:*.=000000000d" with 1
+// hands "d" the width 1000000000 (the "." goes, "1" and the zeros meet), as
+// does "%*1*s" with 99999 and 99999 the width 99999199999. Such a "*" is
+// written as one digit "9" here, and sets *starDigits. Null texts are left
+// out: they are printed as they stand.
+std::vector<std::string> DirectiveFormatTexts(std::string_view f, bool* starDigits) {
+    std::vector<std::string> texts;
+    auto at = [&](std::size_t k) { return k < f.size() ? f[k] : '\0'; };
+    for (std::size_t i = 0; i < f.size();) {
+        if (f[i] != '%') {
+            ++i;
+            continue;
+        }
+        if (at(i + 1) == '%') {
+            i += 2;
+            continue;
+        }
+        std::string text, pending;
+        for (++i;;) {
+            const char c = at(i);
+            if (IsMarker(c) || c == '~') {
+                if (c == '~') text.clear();
+                pending.clear();
+                ++i;
+            } else if (c == '*') {
+                text += pending;
+                pending.clear();
+                if (!IsMarker(at(++i))) {
+                    text += '9';
+                    *starDigits = true;
+                }
+            } else if (c == '[') {
+                text += pending;
+                pending.clear();
+                for (++i; at(i) != '\0' && at(i) != ']'; ++i)
+                    text += f[i];
+                if (at(i) == ']') ++i;
+                if (!IsLetter(at(i)) && at(i) != '~') break;
+            } else if (c == '\0' || c == '`' || IsLetter(c)) {
+                break;
+            } else {
+                pending += c;
+                ++i;
+            }
+        }
+        texts.push_back(text + pending);
+    }
+    return texts;
 }
 
 // The largest magnitude among the arguments that read as an int, Nulls left
@@ -58,26 +111,24 @@ long LargestIntMagnitude(const std::vector<Value>& args) {
 }
 
 bool AsksForHugeOutput(const std::string& format, const std::vector<Value>& args) {
-    long sum = 0;
+    const std::string_view f = format.c_str(); // the engine reads up to the first NUL
     bool starDigits = false;
-    for (std::size_t i = 0; i < format.size();) {
-        auto isDigit = [&](std::size_t k) {
-            return (format[k] >= '0' && format[k] <= '9') || AppendsDigits(format, k);
-        };
-        if (!isDigit(i)) {
-            ++i;
-            continue;
+    long sum = 0;
+    for (const std::string& text : DirectiveFormatTexts(f, &starDigits)) {
+        for (std::size_t i = 0; i < text.size();) {
+            if (text[i] < '0' || text[i] > '9') {
+                ++i;
+                continue;
+            }
+            long n = 0;
+            for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+                if ((n = n * 10 + (text[i] - '0')) > kMaxNumber) return true;
+            if ((sum += n) > kMaxNumberSum) return true;
         }
-        long n = 0;
-        for (; i < format.size() && isDigit(i); ++i) {
-            starDigits |= format[i] == '*';
-            if ((n = n * 10 + (format[i] == '*' ? 9 : format[i] - '0')) > kMaxNumber) return true;
-        }
-        if ((sum += n) > kMaxNumberSum) return true;
     }
     const long largest = LargestIntMagnitude(args);
     if (starDigits && largest > 9) return true;
-    if (format.find_first_of("rR") != std::string::npos && largest > kMaxRomanArgument) return true;
+    if (f.find_first_of("rR") != std::string::npos && largest > kMaxRomanArgument) return true;
     return false;
 }
 

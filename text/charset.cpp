@@ -2,6 +2,7 @@
 // pages, conversion between UTF-8 and the 8-bit sets, and the default set.
 #include "text/charset.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -110,6 +111,10 @@ void SetDefaultCharset(int charset) {
 
 std::size_t CharacterCount(std::string_view s) {
     return DefaultCharset() == kUtf8 ? WideLength(s) : s.size();
+}
+
+std::size_t CharacterCountUpTo(std::string_view s, std::size_t limit) {
+    return DefaultCharset() == kUtf8 ? WideLengthUpTo(s, limit) : std::min(s.size(), limit + 1);
 }
 
 String CutToCharacters(std::string_view s, std::size_t count) {

@@ -1,5 +1,7 @@
 #include "text/utf.h"
 
+#include <algorithm>
+
 namespace brezzet::text {
 
 namespace {
@@ -11,6 +13,65 @@ namespace {
 bool IsThreeByteSurrogatePair(const unsigned char* s, std::size_t n) {
     return n >= 6 && s[0] == 0xED && s[1] >= 0xA0 && s[1] <= 0xAF && IsUtf8Continuation(s[2]) &&
            s[3] == 0xED && s[4] >= 0xB0 && s[4] <= 0xBF && IsUtf8Continuation(s[5]);
+}
+
+constexpr char16_t kByteUnitBase = 0xEE00;
+
+// One step of the decoding: the bytes at the front of a non-empty run and the
+// 16-bit units they become.
+struct Sequence {
+    std::uint8_t bytes; // 1 to 4, or 6 for a three-byte surrogate pair
+    std::uint8_t units; // 1; 2 for a four-byte character; 6 for the pair (one per byte)
+    char32_t code;      // the unit when there is one, the code point of a four-byte character
+};
+
+inline Sequence SequenceAt(const unsigned char* s, std::size_t n) {
+    const unsigned char b = s[0];
+    if (b < 0x80) return {1, 1, b};
+    if (IsThreeByteSurrogatePair(s, n)) return {6, 6, 0};
+    switch (WellFormedSequenceLength(s, n)) {
+    case 2: return {2, 1, char32_t(((b & 0x1F) << 6) | (s[1] & 0x3F))};
+    case 3: return {3, 1, char32_t(((b & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F))};
+    case 4:
+        return {4, 2,
+                char32_t(((b & 0x07) << 18) | ((s[1] & 0x3F) << 12) | ((s[2] & 0x3F) << 6) |
+                         (s[3] & 0x3F))};
+    default: return {1, 1, char32_t(kByteUnitBase + b)}; // a byte that begins no character
+    }
+}
+
+char16_t HighSurrogate(char32_t cp) {
+    return char16_t(0xD800 + ((cp - 0x10000) >> 10));
+}
+char16_t LowSurrogate(char32_t cp) {
+    return char16_t(0xDC00 + ((cp - 0x10000) & 0x3FF));
+}
+
+// The longest front of the text made of whole sequences whose units stay
+// within `limit`: how many bytes and units it has.
+struct WidePrefix {
+    std::size_t bytes;
+    std::size_t units;
+};
+
+WidePrefix PrefixWithin(const unsigned char* s, std::size_t n, std::size_t limit) {
+    std::size_t i = 0, units = 0;
+    while (i < n && units < limit) {
+        if (s[i] < 0x80) {
+            ++i;
+            ++units;
+            continue;
+        }
+        const Sequence q = SequenceAt(s + i, n - i);
+        if (q.units > limit - units) break;
+        i += q.bytes;
+        units += q.units;
+    }
+    return {i, units};
+}
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
 }
 
 } // namespace
@@ -29,41 +90,24 @@ int WellFormedSequenceLength(const unsigned char* s, std::size_t n) {
 WString Utf8ToWide(std::string_view utf8) {
     WString out;
     out.reserve(utf8.size());
-    auto s = reinterpret_cast<const unsigned char*>(utf8.data());
+    const unsigned char* s = Bytes(utf8);
     std::size_t n = utf8.size(), i = 0;
     while (i < n) {
-        unsigned char b = s[i];
-        if (b < 0x80) {
-            out.push_back(b);
-            ++i;
+        if (s[i] < 0x80) {
+            out.push_back(s[i++]);
             continue;
         }
-        if (IsThreeByteSurrogatePair(s + i, n - i)) {
-            for (int k = 0; k < 6; ++k)
-                out.push_back(char16_t(0xEE00 + s[i++]));
-            continue;
+        const Sequence q = SequenceAt(s + i, n - i);
+        if (q.units == 1) {
+            out.push_back(char16_t(q.code));
+        } else if (q.units == 2) {
+            out.push_back(HighSurrogate(q.code));
+            out.push_back(LowSurrogate(q.code));
+        } else {
+            for (int k = 0; k < q.bytes; ++k)
+                out.push_back(char16_t(kByteUnitBase + s[i + k]));
         }
-        switch (WellFormedSequenceLength(s + i, n - i)) {
-        case 2:
-            out.push_back(char16_t(((b & 0x1F) << 6) | (s[i + 1] & 0x3F)));
-            i += 2;
-            break;
-        case 3:
-            out.push_back(
-                char16_t(((b & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F)));
-            i += 3;
-            break;
-        case 4: {
-            char32_t cp = ((b & 0x07) << 18) | ((s[i + 1] & 0x3F) << 12) |
-                          ((s[i + 2] & 0x3F) << 6) | (s[i + 3] & 0x3F);
-            cp -= 0x10000;
-            out.push_back(char16_t(0xD800 + (cp >> 10)));
-            out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
-            i += 4;
-            break;
-        }
-        default: out.push_back(char16_t(0xEE00 + b)); ++i;
-        }
+        i += q.bytes;
     }
     return out;
 }
@@ -74,8 +118,8 @@ void AppendWideUnit(String& out, char16_t u) {
     } else if (u < 0x800) {
         out.push_back(char(0xC0 | (u >> 6)));
         out.push_back(char(0x80 | (u & 0x3F)));
-    } else if (u >= 0xEE00 && u <= 0xEEFF) {
-        out.push_back(char(u - 0xEE00));
+    } else if (u >= kByteUnitBase && u <= kByteUnitBase + 0xFF) {
+        out.push_back(char(u - kByteUnitBase));
     } else {
         out.push_back(char(0xE0 | (u >> 12)));
         out.push_back(char(0x80 | ((u >> 6) & 0x3F)));
@@ -104,28 +148,39 @@ String WideToUtf8(std::u16string_view w) {
 }
 
 std::size_t WideLength(std::string_view utf8) {
-    auto s = reinterpret_cast<const unsigned char*>(utf8.data());
-    std::size_t n = utf8.size(), i = 0, units = 0;
-    while (i < n) {
-        if (s[i] < 0x80) {
-            ++i;
-            ++units;
-            continue;
-        }
-        if (IsThreeByteSurrogatePair(s + i, n - i)) {
-            i += 6;
-            units += 6;
-            continue;
-        }
-        int len = WellFormedSequenceLength(s + i, n - i);
-        units += len == 4 ? 2 : 1;
-        i += len ? len : 1;
-    }
-    return units;
+    return PrefixWithin(Bytes(utf8), utf8.size(), SIZE_MAX).units;
 }
 
+std::size_t WideLengthUpTo(std::string_view utf8, std::size_t limit) {
+    const WidePrefix p = PrefixWithin(Bytes(utf8), utf8.size(), limit);
+    return p.bytes == utf8.size() ? p.units : limit + 1;
+}
+
+// What converting the whole text and back would give for the kept units,
+// sequence by sequence: a character of one unit is encoded again (so that a
+// U+EExx of its own becomes its byte, as on any way back from 16-bit text),
+// and the other sequences come back as their bytes; a four-byte character
+// the cut splits leaves its high surrogate, a three-byte pair its first bytes.
 String CutToWideLength(std::string_view utf8, std::size_t units) {
-    return WideToUtf8(std::u16string_view(Utf8ToWide(utf8)).substr(0, units));
+    const unsigned char* s = Bytes(utf8);
+    const std::size_t n = utf8.size();
+    String out;
+    std::size_t i = 0, kept = 0;
+    while (i < n && kept < units) {
+        const Sequence q = SequenceAt(s + i, n - i);
+        const std::size_t room = units - kept;
+        if (q.units == 1)
+            AppendWideUnit(out, char16_t(q.code));
+        else if (q.units == 2 && room == 1)
+            AppendWideUnit(out, HighSurrogate(q.code));
+        else if (q.units == 2)
+            out.append(utf8.substr(i, q.bytes));
+        else // a three-byte pair, one unit per byte
+            out.append(utf8.substr(i, std::min<std::size_t>(q.bytes, room)));
+        i += q.bytes;
+        kept += q.units;
+    }
+    return out;
 }
 
 } // namespace brezzet::text

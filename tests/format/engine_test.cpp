@@ -74,6 +74,24 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"%3<s|", {Value("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9")}, "\xC3\xA9\xC3\xA9\xC3\xA9|"},
         Case{"%5>s", {Value("\xC3\xA9")}, "    \xC3\xA9"}));
 
+// Widths count 16-bit units at every kind of UTF-8 sequence, and a cut gives
+// the bytes of the kept units converted back: a stray byte stays that byte, a
+// split four-byte character leaves its high surrogate, a U+EExx of its own
+// becomes its byte once the text is cut (and only then).
+INSTANTIATE_TEST_SUITE_P(
+    CutsAndPads, EngineGrammar,
+    testing::Values(Case{"%2<s|", {Value("\xF0\x9F\x98\x80x")}, "\xF0\x9F\x98\x80|"},
+                    Case{"%1<s|", {Value("\xF0\x9F\x98\x80")}, "\xED\xA0\xBD|"},
+                    Case{"%3>s|", {Value("\xF0\x9F\x98\x80")}, " \xF0\x9F\x98\x80|"},
+                    Case{"%2=s|", {Value("\xFF\xFE\xFD")}, "\xFF\xFE|"},
+                    Case{"%4=s|", {Value("\xFF\xC3")}, " \xFF\xC3 |"},
+                    Case{"%1<s|", {Value("\xEE\xB9\x81\xEE\xB9\x81")}, "A|"},
+                    Case{"%2<s|", {Value("\xEE\xB9\x81")}, "\xEE\xB9\x81 |"},
+                    Case{"%4>s|", {Value("\xED\xA0\xBD\xED\xB8\x80")}, "\xED\xA0\xBD\xED|"},
+                    // a handler's text far longer than the width
+                    Case{"%3<100000d|", {42}, "   |"}, Case{"%=100000d|", {42}, "|"},
+                    Case{"%2>-100000d|", {42}, "42|"}));
+
 TEST(Engine, DateGivenToSIsPrintedByTheEmptyIdThenS) {
     Date d;
     d.day = 23;

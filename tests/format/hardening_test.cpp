@@ -41,7 +41,20 @@ INSTANTIATE_TEST_SUITE_P(
         // copy that was gone before the text was read (found by ASan).
         Case{"%5d|%-3i|%[x]d", {Value(42), Value(7), Value(42)}, "   42|7  |42"},
         // A "*" that takes the int Null as position gives the same index.
-        Case{"%*:*d", {Value(kIntNull)}, "<invalid pos=-2147483648>"}));
+        Case{"%*:*d", {Value(kIntNull)}, "<invalid pos=-2147483648>"},
+        // A "*" writes its argument's digits into the format text, and "="
+        // drops the plain character after them, so the digits that follow
+        // join them: "1" and "000000" ask "d" for a width of a million, which
+        // the centring to width 0 cuts to nothing (found with a width of a
+        // thousand million, which took seconds and gigabytes to cut).
+        Case{"%2:*\x13=000000d|", {Value(2024), Value(1), Value(15)}, "|"},
+        Case{"%2:*.=000000d|", {Value(2024), Value(1), Value(15)}, "|"},
+        Case{"%2:*\x13"
+             "000d|",
+             {Value(2024), Value(1), Value(15)},
+             "15|"},
+        Case{"%1:*.5>0d|", {Value(1), Value(15)}, "     |"},
+        Case{"%1:*.5>d|", {Value(1), Value(15)}, "   15|"}));
 
 } // namespace
 } // namespace brezzet::format

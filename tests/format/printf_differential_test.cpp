@@ -240,5 +240,42 @@ TEST(PrintfDifferential, Shard4) {
     RunShard(0x5eed0004);
 }
 
+// Fields about as wide as the handlers' first buffers (1000 characters for
+// integers, 256 for doubles), which wider fields skip: every conversion with
+// widths on both sides of them, and precisions that make the text longer
+// than its width.
+TEST(PrintfDifferential, FieldsAroundTheBufferSizes) {
+    const char* const widths[] = {"", "255", "256", "257", "319", "320", "999", "1000", "1001"};
+    const char* const precisions[] = {"", ".2", ".1100"};
+    const Value values[] = {Value(INT_MIN),
+                            Value(-1),
+                            Value(255),
+                            Value(std::int64_t(LLONG_MAX)),
+                            Value(1e300),
+                            Value(-0.5),
+                            Value(std::numeric_limits<double>::infinity())};
+    int mismatches = 0;
+    for (const Conversion& c : kConversions) {
+        const char conv = String(c.id).back();
+        const bool isChar = conv == 'c', isDecimal = conv == 'd' || conv == 'i';
+        for (const char* flags : {"", "-", "0", "+#"}) {
+            if ((isChar || isDecimal) && String(flags).find('#') != String::npos) continue;
+            if (isChar && String(flags) == "0") continue;
+            for (const char* width : widths)
+                for (const char* precision : precisions) {
+                    if (isChar && *precision != '\0') continue;
+                    const String text = String(flags) + width + precision;
+                    const String format = "%" + text + c.id;
+                    for (const Value& v : values) {
+                        const String got = FormatValues(format.c_str(), v);
+                        if (got != Expected(text, c, v) && ++mismatches <= 10)
+                            ADD_FAILURE() << "format \"" << format << "\" with " << Describe(v);
+                    }
+                }
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
 } // namespace
 } // namespace brezzet::format

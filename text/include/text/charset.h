@@ -29,6 +29,10 @@ void SetDefaultCharset(int charset);
 // UTF-16 form under the UTF-8 default character set, bytes under an 8-bit one.
 std::size_t CharacterCount(std::string_view text);
 
+// CharacterCount when it is at most `limit`, and limit + 1 for a longer text;
+// only about `limit` characters are read.
+std::size_t CharacterCountUpTo(std::string_view text, std::size_t limit);
+
 // The text cut to that many characters, counted as CharacterCount does.
 String CutToCharacters(std::string_view text, std::size_t count);
 

@@ -23,7 +23,13 @@ void AppendWideUnit(String& out, char16_t unit);
 // Number of 16-bit units Utf8ToWide would produce, without building them.
 std::size_t WideLength(std::string_view utf8);
 
-// The first `units` 16-bit units of the text, encoded back to UTF-8.
+// The same number when it is at most `limit`, and limit + 1 for any longer
+// text; the walk stops after about `limit` units, however long the text.
+std::size_t WideLengthUpTo(std::string_view utf8, std::size_t limit);
+
+// The first `units` 16-bit units of the text, encoded back to UTF-8: the
+// bytes that converting the whole text and back, cut in between, would give.
+// Only the kept part of the text is read.
 String CutToWideLength(std::string_view utf8, std::size_t units);
 
 // What the first byte of a UTF-8 sequence allows: the length of the sequence
