@@ -6,7 +6,7 @@ namespace brezzet::stamp {
 
 namespace {
 
-constexpr int kMaxFractionDigits = 9;
+constexpr std::size_t kMaxFractionDigits = 9;
 
 // A cursor over the text. A read takes what it asks for and moves on, or
 // reports false, which ends the reading: nothing is ever read again.
@@ -36,14 +36,11 @@ class Cursor {
     bool Fraction(int& nanosecond) {
         nanosecond = 0;
         if (!Take('.')) return true;
-        int digits = 0;
-        for (; AtDigit(); ++digits) {
-            if (digits == kMaxFractionDigits) return false;
-            nanosecond = nanosecond * 10 + (text_[pos_++] - '0');
-        }
-        for (int i = digits; i < kMaxFractionDigits; ++i)
-            nanosecond *= 10;
-        return digits > 0;
+        std::optional<FractionDigits> digits = ReadFractionDigits(text_.substr(pos_));
+        if (!digits) return false;
+        nanosecond = digits->nanosecond;
+        pos_ += digits->length;
+        return true;
     }
 
     // One or more digits as a number of seconds, no larger than limit.
@@ -108,6 +105,18 @@ bool ReadEpoch(Cursor& in, MomentText& m) {
 }
 
 } // namespace
+
+std::optional<FractionDigits> ReadFractionDigits(std::string_view text) {
+    FractionDigits f;
+    for (; f.length < text.size() && text::IsDigit(text[f.length]); ++f.length) {
+        if (f.length == kMaxFractionDigits) return std::nullopt;
+        f.nanosecond = f.nanosecond * 10 + (text[f.length] - '0');
+    }
+    if (f.length == 0) return std::nullopt;
+    for (std::size_t i = f.length; i < kMaxFractionDigits; ++i)
+        f.nanosecond *= 10;
+    return f;
+}
 
 std::optional<MomentText> ReadMomentText(std::string_view text) {
     Cursor in(text);

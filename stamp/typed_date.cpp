@@ -7,8 +7,6 @@ namespace brezzet::stamp {
 
 namespace {
 
-constexpr int kMaxFractionDigits = 9;
-
 constexpr bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
@@ -63,15 +61,11 @@ class Cursor {
 
     // A fraction's 1 to 9 digits, as nanoseconds.
     bool Fraction(int& nanosecond) {
-        int digits = 0;
-        nanosecond = 0;
-        for (; AtDigit(); ++digits) {
-            if (digits == kMaxFractionDigits) return false;
-            nanosecond = nanosecond * 10 + (text_[pos_++] - '0');
-        }
-        for (int i = digits; i < kMaxFractionDigits; ++i)
-            nanosecond *= 10;
-        return digits > 0;
+        std::optional<FractionDigits> digits = ReadFractionDigits(text_.substr(pos_));
+        if (!digits) return false;
+        nanosecond = digits->nanosecond;
+        pos_ += digits->length;
+        return true;
     }
 
     // The length in bytes of the letter at the cursor, 0 when none stands

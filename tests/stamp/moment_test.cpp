@@ -6,36 +6,16 @@
 #include <vector>
 
 #include "stamp/moment.h"
+#include "zone_tables.h"
 
 namespace brezzet::stamp {
 namespace {
 
-// A zone as a table: the offset before the first change, and each change's
-// moment with the offset from then on.
-struct Change {
-    std::int64_t at;
-    int offset;
-};
-
-struct TableZone {
-    const char* name;
-    int first;
-    std::vector<Change> changes;
-
-    std::optional<int> operator()(std::int64_t seconds) const {
-        int offset = first;
-        for (const Change& c : changes)
-            if (seconds >= c.at) offset = c.offset;
-        return offset;
-    }
-};
-
-// Berlin 2024: CET, CEST from 31 March 01:00Z, CET from 27 October 01:00Z.
-const TableZone kBerlin{"Berlin", 3600, {{1711846800, 7200}, {1729990800, 3600}}};
-// New York 2024: EST, EDT from 10 March 07:00Z, EST from 3 November 06:00Z.
-const TableZone kNewYork{"New York", -18000, {{1710054000, -14400}, {1730613600, -18000}}};
-// A zone that moves across the date line and skips 30 December 2011.
-const TableZone kDateLine{"date line", -36000, {{1325239200, 50400}}};
+using testing_zones::kApia;
+using testing_zones::kBerlin;
+using testing_zones::kNewYork;
+using testing_zones::TableZone;
+// The zones' tables are those of the wall-clock tests.
 const TableZone kKolkata{"Kolkata", 19800, {}};
 
 struct SearchCase {
@@ -75,9 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SearchCase{&kNewYork, {2024, 3, 10, 3, 0, 0}, 1710054000},
                     SearchCase{&kNewYork, {2024, 11, 3, 1, 30, 0}, 1730611800},
                     SearchCase{&kNewYork, {2024, 11, 3, 2, 0, 0}, 1730617200},
-                    SearchCase{&kDateLine, {2011, 12, 29, 23, 59, 59}, 1325239199},
-                    SearchCase{&kDateLine, {2011, 12, 30, 12, 0, 0}, std::nullopt},
-                    SearchCase{&kDateLine, {2011, 12, 31, 0, 0, 0}, 1325239200},
+                    SearchCase{&kApia, {2011, 12, 29, 23, 59, 59}, 1325239199},
+                    SearchCase{&kApia, {2011, 12, 30, 12, 0, 0}, std::nullopt},
+                    SearchCase{&kApia, {2011, 12, 31, 0, 0, 0}, 1325239200},
                     SearchCase{&kKolkata, {2024, 1, 15, 10, 30, 5}, 1705294805}));
 
 TEST(EarliestMoment, AZoneThatKnowsNoOffsetGivesNone) {

@@ -26,6 +26,15 @@ struct MomentText {
     friend bool operator==(const MomentText&, const MomentText&) = default;
 };
 
+// The digits of a fraction of a second at the start of a text: 1 to 9 digits
+// as nanoseconds ("5" is 500000000), and how many there are. None when no
+// digit stands first or a tenth digit follows.
+struct FractionDigits {
+    int nanosecond = 0;
+    std::size_t length = 0;
+};
+std::optional<FractionDigits> ReadFractionDigits(std::string_view text);
+
 // Reads one of the forms
 //   YYYY-MM-DD[(T| )hh:mm:ss][.fraction][offset]
 //   @[-]SECONDS[.fraction]
