@@ -4,7 +4,8 @@
 // it went in except a three-byte surrogate (ED A0..BF xx), which the trip
 // through UTF-16 turns into U+FFFD (EF BF BD); a byte that cannot belong to a
 // well-formed character passes unchanged; only an unfinished character at the
-// very end is held back (and dropped with the stream).
+// very end is held back (and dropped with the stream, which writes the rest
+// of its block as it ends).
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstring>
@@ -19,8 +20,9 @@ String& Written() {
     return bytes;
 }
 
-void SinkWrite(const char* bytes, std::size_t count) {
+platform::OutputResult SinkWrite(const char* bytes, std::size_t count) {
     Written().append(bytes, count);
+    return platform::OutputResult::kWritten;
 }
 unsigned Utf8CodePage() {
     return 65001;
