@@ -158,11 +158,16 @@ OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
     while (count) {
         DWORD piece = DWORD(count < kMaxPiece ? count : kMaxPiece);
         DWORD written = 0;
-        if (!WriteFile(output, bytes, piece, &written, nullptr) || written == 0) {
-            DWORD error = GetLastError();
-            return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ? OutputResult::kReaderGone
-                                                                        : OutputResult::kFailed;
+        if (!WriteFile(output, bytes, piece, &written, nullptr)) {
+            // The pipe being closed, closed, or without a process at its
+            // other end (Wine's word for a POSIX pipe's EPIPE).
+            const DWORD error = GetLastError();
+            return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ||
+                           error == ERROR_PIPE_NOT_CONNECTED
+                       ? OutputResult::kReaderGone
+                       : OutputResult::kFailed;
         }
+        if (written == 0) return OutputResult::kFailed;
         bytes += written;
         count -= written;
     }
@@ -220,8 +225,10 @@ bool StandardInputWouldWait() {
     if (in.type == FILE_TYPE_DISK || in.ended) return false;
     if (in.type != FILE_TYPE_PIPE) return true; // a console waits for typing
     DWORD available = 0;
-    // A pipe that cannot be asked (its writer gone) ends at once.
-    if (!PeekNamedPipe(in.handle, nullptr, 0, nullptr, &available, nullptr)) return false;
+    // A pipe whose writer has gone ends at once; one that cannot be asked
+    // (Wine's view of a POSIX pipe) may wait.
+    if (!PeekNamedPipe(in.handle, nullptr, 0, nullptr, &available, nullptr))
+        return GetLastError() != ERROR_BROKEN_PIPE;
     return available == 0;
 }
 

@@ -52,7 +52,8 @@ std::u16string ReadEnvironmentBlock();
 std::int64_t ReadMonotonicClock();
 
 // How a write to standard output went: written whole, failed, or failed
-// because the reader has gone (EPIPE; ERROR_NO_DATA or ERROR_BROKEN_PIPE).
+// because the reader has gone (EPIPE; ERROR_NO_DATA, ERROR_BROKEN_PIPE or
+// ERROR_PIPE_NOT_CONNECTED).
 enum class OutputResult { kWritten, kFailed, kReaderGone };
 
 // Writes all the bytes to standard output (GetStdHandle + WriteFile; write,
