@@ -21,6 +21,9 @@ inline constexpr std::string_view kZoneOption = "-zone:";
 inline constexpr std::string_view kEpochOption = "-epoch:";
 inline constexpr std::string_view kWeekOption = "-week:";
 inline constexpr std::string_view kIsoOption = "-iso";
+inline constexpr std::string_view kLinesOption = "-lines";
+inline constexpr std::string_view kElapsedOption = "-elapsed:";
+inline constexpr std::string_view kDeltaOption = "-delta:";
 // Recognised only as whole arguments, wherever they stand.
 inline constexpr std::string_view kLongHelpArgument = "--help";
 inline constexpr std::string_view kVersionArgument = "--version";
