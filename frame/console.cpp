@@ -122,10 +122,6 @@ void AppendConsoleForm(std::string_view bytes, String& pending, unsigned (*codeP
 
 } // namespace
 
-CoutStream::CoutStream(ConsoleSink sink) : sink_(sink) {
-    block_.reserve(kBlockSize + kSlice);
-}
-
 void CoutStream::WriteBlock(const void* bytes, std::size_t count) {
     const char* p = static_cast<const char*>(bytes);
     while (count) {

@@ -25,7 +25,7 @@ class CoutStream : public Stream {
     // The bytes collected before a write.
     static constexpr std::size_t kBlockSize = 64 * 1024;
 
-    explicit CoutStream(ConsoleSink sink);
+    explicit CoutStream(ConsoleSink sink) : sink_(sink) {}
     // The block goes out; an unfinished character is dropped.
     ~CoutStream() override { Flush(); }
 
@@ -55,7 +55,10 @@ class CoutStream : public Stream {
 
     ConsoleSink sink_;
     String pending_; // an unfinished UTF-8 sequence
-    String block_;   // converted and raw bytes not yet written
+    // Converted and raw bytes not yet written. It grows as it fills (a
+    // single stamp stays in the String's own room) and keeps its room after
+    // a write.
+    String block_;
     bool readerGone_ = false;
 };
 
