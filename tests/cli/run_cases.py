@@ -180,7 +180,7 @@ def run_on_zone_clock(cmd, env, **kwargs):
                 time.sleep(1 - now % 1)  # start early in a second
             second = int(time.time())
             fixed_zone_file(zone, fixed - second)
-            if isinstance(kwargs.get("stdin"), int):
+            if kwargs.get("stdin", -1) >= 0:
                 os.lseek(kwargs["stdin"], 0, os.SEEK_SET)  # a repeated run reads it again
             proc = subprocess.run(cmd, env=dict(env, TZ=":" + zone), **kwargs)
             if int(time.time()) == second:
