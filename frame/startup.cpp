@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "frame/application.h"
+#include "frame/console.h"
 #include "lang/lookup.h"
 #include "lang/translation_files.h"
 #include "platform/platform.h"
@@ -37,6 +38,9 @@ void RunApplicationBody(void (*body)()) {
         body();
     } catch (const ExitExc&) {
     }
+    // What the console stream holds goes out now, however the body ended;
+    // its destructor does the same for an exit from elsewhere (the export).
+    ConsoleOutput().Flush();
 }
 
 int& ApplicationExitCode() {

@@ -4,7 +4,9 @@
 // it went in except a three-byte surrogate (ED A0..BF xx), which the trip
 // through UTF-16 turns into U+FFFD (EF BF BD); a byte that cannot belong to a
 // well-formed character passes unchanged; only an unfinished character at the
-// very end is held back (and dropped with the stream).
+// very end is held back (and dropped with the stream, which writes the rest
+// of its block as it ends). Raw bytes (PutRaw) pass as they are, in order
+// with the rest; an unfinished character before them goes out as it stands.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstring>
@@ -19,8 +21,9 @@ String& Written() {
     return bytes;
 }
 
-void SinkWrite(const char* bytes, std::size_t count) {
+platform::OutputResult SinkWrite(const char* bytes, std::size_t count) {
     Written().append(bytes, count);
+    return platform::OutputResult::kWritten;
 }
 unsigned Utf8CodePage() {
     return 65001;
@@ -59,7 +62,10 @@ bool IsUnfinished(const unsigned char* s, std::size_t i, std::size_t n) {
     return true;
 }
 
-String Expected(const String& input) {
+// The console form of text put in a row; an unfinished character at its end
+// is dropped when the stream ends there, and goes out as it stands when raw
+// bytes follow.
+String Expected(const String& input, bool rawFollows) {
     String t;
     for (char c : input) {
         if (c == '\n')
@@ -77,6 +83,7 @@ String Expected(const String& input) {
         } else if (len) {
             out.append(t, i, len);
         } else if (IsUnfinished(s, i, n)) {
+            if (rawFollows) out.append(t, i, n - i);
             break;
         } else {
             out += t[i];
@@ -94,33 +101,42 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace brezzet;
     FuzzedDataProvider in(data, size);
     Written().clear();
-    String input;
+    // What was put, in runs: text for the console's conversion, and raw bytes.
+    String expected, text;
     {
         frame::CoutStream stream(frame::ConsoleSink{SinkWrite, Utf8CodePage});
         frame::Stream& out = stream;
         while (in.remaining_bytes()) {
-            int op = in.ConsumeIntegralInRange(0, 3);
+            int op = in.ConsumeIntegralInRange(0, 5);
             String chunk = in.ConsumeRandomLengthString(32);
             switch (op) {
             case 0:
                 for (char c : chunk)
                     out.PutByte(static_cast<unsigned char>(c));
-                input += chunk;
+                text += chunk;
                 break;
             case 1:
                 out.PutBlock(chunk.data(), chunk.size());
-                input += chunk;
+                text += chunk;
                 break;
             case 2:
                 out.PutString(chunk);
-                input += chunk;
+                text += chunk;
                 break;
-            default:
+            case 3:
                 out.PutText(chunk.c_str()); // up to the first zero byte
-                input += chunk.c_str();
+                text += chunk.c_str();
+                break;
+            case 4:
+                stream.PutRaw(chunk.data(), chunk.size());
+                expected += Expected(text, true) + chunk;
+                text.clear();
+                break;
+            default: stream.Flush(); // changes nothing in the bytes
             }
         }
     }
-    if (Written() != Expected(input)) __builtin_trap();
+    expected += Expected(text, false);
+    if (Written() != expected) __builtin_trap();
     return 0;
 }

@@ -1,6 +1,7 @@
 // POSIX side of the platform layer.
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -169,14 +170,43 @@ std::u16string ReadEnvironmentBlock() {
     return block;
 }
 
-void WriteStandardOutput(const char* bytes, std::size_t count) {
-    // A write that fails loses its bytes and the program goes on, also when
-    // the reader of a pipe has gone away: that must not end the process by
-    // SIGPIPE. Ignored once, before the first write.
+std::int64_t ReadMonotonicClock() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
+    // A reader of a pipe that has gone away must not end the process by
+    // SIGPIPE: the write reports EPIPE instead. Ignored once, before the
+    // first write.
     static const bool pipeSignalIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     (void)pipeSignalIgnored;
-    ssize_t ignored = write(1, bytes, count);
-    (void)ignored;
+    while (count) {
+        ssize_t n = write(1, bytes, count);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            return n < 0 && errno == EPIPE ? OutputResult::kReaderGone : OutputResult::kFailed;
+        bytes += n;
+        count -= std::size_t(n);
+    }
+    return OutputResult::kWritten;
+}
+
+std::ptrdiff_t ReadStandardInput(char* buffer, std::size_t room) {
+    for (;;) {
+        ssize_t n = read(0, buffer, room);
+        if (n >= 0) return n;
+        if (errno != EINTR) return -1;
+    }
+}
+
+bool StandardInputWouldWait() {
+    pollfd input{0, POLLIN, 0};
+    int ready = poll(&input, 1, 0);
+    // A failed poll says nothing: taken as a wait, which only writes out
+    // sooner.
+    return ready <= 0;
 }
 
 unsigned ConsoleOutputCodePage() {

@@ -159,15 +159,96 @@ std::u16string ReadEnvironmentBlock() {
     return block;
 }
 
-void WriteStandardOutput(const char* bytes, std::size_t count) {
+std::int64_t ReadMonotonicClock() {
+    static const std::int64_t frequency = [] {
+        LARGE_INTEGER f{};
+        QueryPerformanceFrequency(&f);
+        return f.QuadPart > 0 ? f.QuadPart : 1;
+    }();
+    LARGE_INTEGER count{};
+    QueryPerformanceCounter(&count);
+    // Whole seconds and the rest apart, so that the product cannot overflow.
+    const std::int64_t c = count.QuadPart;
+    return c / frequency * 1000000000 + c % frequency * 1000000000 / frequency;
+}
+
+OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
     static const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
     while (count) {
         DWORD piece = DWORD(count < kMaxPiece ? count : kMaxPiece);
         DWORD written = 0;
-        WriteFile(output, bytes, piece, &written, nullptr); // failures are not reported
-        bytes += piece;
-        count -= piece;
+        if (!WriteFile(output, bytes, piece, &written, nullptr)) {
+            // The pipe being closed, closed, or without a process at its
+            // other end (Wine's word for a POSIX pipe's EPIPE).
+            const DWORD error = GetLastError();
+            return error == ERROR_NO_DATA || error == ERROR_BROKEN_PIPE ||
+                           error == ERROR_PIPE_NOT_CONNECTED
+                       ? OutputResult::kReaderGone
+                       : OutputResult::kFailed;
+        }
+        if (written == 0) return OutputResult::kFailed;
+        bytes += written;
+        count -= written;
     }
+    return OutputResult::kWritten;
+}
+
+namespace {
+
+// Standard input and what kind of handle it is, asked once.
+struct StandardInput {
+    HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+    DWORD type = GetFileType(handle);
+    bool console = [this] {
+        DWORD mode = 0;
+        return GetConsoleMode(handle, &mode) != 0;
+    }();
+    bool ended = false; // a Ctrl+Z came from the console
+};
+
+StandardInput& Input() {
+    static StandardInput input;
+    return input;
+}
+
+} // namespace
+
+std::ptrdiff_t ReadStandardInput(char* buffer, std::size_t room) {
+    StandardInput& in = Input();
+    if (in.ended) return 0;
+    DWORD piece = DWORD(room < kMaxPiece ? room : kMaxPiece);
+    DWORD got = 0;
+    for (;;) {
+        if (!ReadFile(in.handle, buffer, piece, &got, nullptr))
+            return GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+        if (got || in.type != FILE_TYPE_PIPE) break;
+        // A pipe hands over a writer's empty write as an empty read: the
+        // input goes on while the pipe can still be asked (its writer is
+        // there).
+        DWORD available = 0;
+        if (!PeekNamedPipe(in.handle, nullptr, 0, nullptr, &available, nullptr)) return 0;
+    }
+    if (in.console) {
+        // Typed input ends with Ctrl+Z: what came before it in this read
+        // still counts.
+        if (const void* z = std::memchr(buffer, 26, got)) {
+            in.ended = true;
+            got = DWORD(static_cast<const char*>(z) - buffer);
+        }
+    }
+    return std::ptrdiff_t(got);
+}
+
+bool StandardInputWouldWait() {
+    StandardInput& in = Input();
+    if (in.type == FILE_TYPE_DISK || in.ended) return false;
+    if (in.type != FILE_TYPE_PIPE) return true; // a console waits for typing
+    DWORD available = 0;
+    // A pipe whose writer has gone ends at once; one that cannot be asked
+    // (Wine's view of a POSIX pipe) may wait.
+    if (!PeekNamedPipe(in.handle, nullptr, 0, nullptr, &available, nullptr))
+        return GetLastError() != ERROR_BROKEN_PIPE;
+    return available == 0;
 }
 
 unsigned ConsoleOutputCodePage() {

@@ -25,6 +25,9 @@ inline constexpr std::string_view kFileOption = "-file:";
 inline constexpr std::string_view kTzOption = "-tz:";
 inline constexpr std::string_view kStartOption = "-start:";
 inline constexpr std::string_view kShiftOption = "-shift:";
+inline constexpr std::string_view kLinesOption = "-lines";
+inline constexpr std::string_view kElapsedOption = "-elapsed:";
+inline constexpr std::string_view kDeltaOption = "-delta:";
 // Recognised only as whole arguments, wherever they stand.
 inline constexpr std::string_view kLongHelpArgument = "--help";
 inline constexpr std::string_view kVersionArgument = "--version";

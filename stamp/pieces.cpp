@@ -10,7 +10,7 @@ namespace brezzet::stamp {
 
 namespace {
 
-constexpr int kMaxArguments = 5;
+constexpr int kMaxArguments = 7;
 
 // A piece's arguments, built in place.
 struct Arguments {
@@ -31,7 +31,17 @@ String OffsetText(const StampMoment& m, int hours, int minutes) {
     return text;
 }
 
-Arguments ArgumentsOf(Piece piece, const StampMoment& m) {
+// A duration's arguments; one that is negative counts as none.
+Arguments DurationArguments(std::int64_t nanoseconds) {
+    const std::int64_t ns = nanoseconds > 0 ? nanoseconds : 0;
+    const std::int64_t seconds = ns / 1000000000;
+    return {{Value(int(seconds / 3600)), Value(int(seconds / 60 % 60)), Value(int(seconds % 60)),
+             Value(int(ns / 1000000 % 1000)), Value(int(ns / 1000 % 1000000)), Value(seconds),
+             Value(ns / 1000000)},
+            7};
+}
+
+Arguments ArgumentsOf(Piece piece, const StampMoment& m, const StampDurations& d) {
     const CivilTime& c = m.civil;
     switch (piece) {
     case Piece::kDate: return {{Value(c.year), Value(c.month), Value(c.day)}, 3};
@@ -54,6 +64,8 @@ Arguments ArgumentsOf(Piece piece, const StampMoment& m) {
                  Value(w.weekdayFromSunday), Value(w.dayOfYear)},
                 5};
     }
+    case Piece::kElapsed: return DurationArguments(d.elapsed);
+    case Piece::kDelta: return DurationArguments(d.delta);
     }
     return {};
 }
@@ -61,8 +73,8 @@ Arguments ArgumentsOf(Piece piece, const StampMoment& m) {
 } // namespace
 
 String FormatPiece(Piece piece, const char* formatText, const StampMoment& moment,
-                   LanguageCode language) {
-    Arguments a = ArgumentsOf(piece, moment);
+                   LanguageCode language, const StampDurations& durations) {
+    Arguments a = ArgumentsOf(piece, moment, durations);
     const Value* pointers[kMaxArguments];
     for (int i = 0; i < a.count; ++i)
         pointers[i] = &a.values[std::size_t(i)];

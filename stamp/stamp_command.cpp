@@ -6,6 +6,8 @@
 #include "frame/console.h"
 #include "message_line.h"
 #include "option_names.h"
+#include "platform/platform.h"
+#include "stamp/lines.h"
 #include "stamp/pieces.h"
 #include "stamp/settings.h"
 #include "usage.h"
@@ -24,8 +26,8 @@ struct Prefix {
 
 // The walk takes the first prefix an entry begins with; an entry that begins
 // with none is unknown. The settings (-utc, -tz:, -lang:, -at:, -file:,
-// -start:, -shift:) and the columns' switches are read before the walk and
-// passed over in it.
+// -start:, -shift:, -lines) and the columns' switches are read before the
+// walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
     {kHelpOption, Action::kUsage},
@@ -44,6 +46,9 @@ constexpr Prefix kPrefixes[] = {
     {kTzOption, Action::kPass},
     {kStartOption, Action::kPass},
     {kShiftOption, Action::kPass},
+    {kLinesOption, Action::kPass},
+    {kElapsedOption, Action::kPiece, Piece::kElapsed},
+    {kDeltaOption, Action::kPiece, Piece::kDelta},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {
@@ -84,37 +89,55 @@ OptionList DefaultOptions(const std::vector<String>& arguments) {
     return {"-date:%02d%02d%02d", "-decor:-", "-time:%02d%02d%02d"};
 }
 
-String WalkOptions(const OptionList& options, const StampMoment& moment, LanguageCode language) {
-    String stamp;
+StampLayout WalkOptions(const OptionList& options) {
+    StampLayout layout;
     for (const String& entry : options) {
         const Prefix* prefix = FindPrefix(entry);
         if (!prefix) {
             WriteMessageLine("Unknown option ", entry);
             continue;
         }
+        const std::string_view text = std::string_view(entry).substr(prefix->name.size());
         switch (prefix->action) {
         case Action::kPass: break;
         case Action::kUsage: PrintUsage(); break;
-        case Action::kPiece:
-            stamp +=
-                FormatPiece(prefix->piece, entry.c_str() + prefix->name.size(), moment, language);
-            break;
-        case Action::kDecor: stamp.append(entry, prefix->name.size()); break;
+        case Action::kPiece: layout.push_back({prefix->piece, text}); break;
+        case Action::kDecor: layout.push_back({std::nullopt, text}); break;
         }
+    }
+    return layout;
+}
+
+String BuildStamp(const StampLayout& layout, const StampMoment& moment, LanguageCode language,
+                  const StampDurations& durations) {
+    String stamp;
+    for (const StampPart& part : layout) {
+        // A format text is the end of its entry, so its view ends where the
+        // entry's bytes do.
+        if (part.piece)
+            stamp += FormatPiece(*part.piece, part.text.data(), moment, language, durations);
+        else
+            stamp += part.text;
     }
     return stamp;
 }
 
 void StampCommand() {
+    const std::int64_t start = platform::ReadMonotonicClock();
     const std::vector<String>& arguments = frame::CommandLineArgs();
     if (HasArgument(arguments, kLongHelpArgument)) return PrintHelp();
     if (HasArgument(arguments, kVersionArgument)) return PrintVersion();
     OptionList options = DefaultOptions(arguments);
     MergeArguments(options, arguments);
     StampSettings settings = ReadSettings(options);
-    StampMoment moment = StampMomentOf(settings, ReadClock());
     LanguageCode language = settings.language ? settings.language : CurrentLanguage();
-    frame::ConsoleOutput().PutString(WalkOptions(options, moment, language));
+    if (std::optional<String> separator = ReadLineSeparator(options))
+        return StampLines(WalkOptions(options), settings, language, *separator, start);
+    StampMoment moment = StampMomentOf(settings, ReadClock());
+    const std::int64_t sinceStart = platform::ReadMonotonicClock() - start;
+    StampLayout layout = WalkOptions(options);
+    frame::ConsoleOutput().PutString(
+        BuildStamp(layout, moment, language, StampDurations{sinceStart, sinceStart}));
 }
 
 } // namespace brezzet::stamp

@@ -43,7 +43,12 @@ void PrintHelp() {
         "-week:format ISO week-based year, ISO week, ISO weekday (1 Monday), weekday "
         "(0 Sunday), day of year, eg -week:%04d-W%02d-%d\n"
         "-iso as first argument: -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d "
-        "-zone:%5:s\n");
+        "-zone:%5:s\n"
+        "-lines every line of standard input after a stamp and a blank, "
+        "eg command | brezzet -lines > log; -lines:TEXT puts TEXT after the stamp instead\n"
+        "-elapsed:format time since the start: hours, minutes, seconds, milliseconds, "
+        "microseconds, total seconds, total milliseconds, eg -elapsed:%02d:%02d:%02d.%03d\n"
+        "-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d\n");
 }
 
 void PrintVersion() {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when missing.
-# Usage: tools/deps.sh build|test|package|windows|fuzz
+# Usage: tools/deps.sh build|test|package|windows|fuzz|bench
 set -euo pipefail
 
 # Every build makes the built-in copy of the time zone database from tzdata's
@@ -12,7 +12,9 @@ case "${1:-build}" in
   package) packages=(cmake ninja-build g++ python3 tzdata dpkg-dev file lintian) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools) ;;
   fuzz) packages=(cmake ninja-build python3 tzdata clang-14 libclang-rt-14-dev) ;;
-  *) echo "usage: $0 build|test|package|windows|fuzz" >&2; exit 2 ;;
+  # bench/: hyperfine; BusyBox's date, moreutils' ts and gawk to compare with.
+  bench) packages=(cmake ninja-build g++ python3 tzdata hyperfine busybox moreutils gawk) ;;
+  *) echo "usage: $0 build|test|package|windows|fuzz|bench" >&2; exit 2 ;;
 esac
 
 # The locale tests read German and Russian through the C library; a machine

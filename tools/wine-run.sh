@@ -20,6 +20,11 @@ HOME=${HOME:-$WINEPREFIX}
 export WINEPREFIX WINEDEBUG NO_FAKE_STAT WINEDLLOVERRIDES HOME
 if [ -t 0 ]; then exec </dev/null; fi
 
+# A run that holds a conversation on its standard input and output
+# (BREZZET_WINE_STREAM=1) runs once, with its output passed on as it comes:
+# its input cannot be given a second time, nor its output held back.
+if [ "${BREZZET_WINE_STREAM:-0}" = 1 ]; then exec "${WINE:-wine}" "$@"; fi
+
 # Now and then Wine gives up before the program starts: a failing exit code
 # and not a byte written. Such a run is tried again (at most three tries);
 # the programs and tests run here always write something when they fail.

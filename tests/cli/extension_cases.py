@@ -32,7 +32,12 @@ HELP = USAGE + (
     b"-epoch:format seconds and milliseconds since 1970-01-01T00:00:00Z (int64), eg -epoch:%lld\r\n"
     b"-week:format ISO week-based year, ISO week, ISO weekday (1 Monday), weekday (0 Sunday), "
     b"day of year, eg -week:%04d-W%02d-%d\r\n"
-    b"-iso as first argument: -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d -zone:%5:s\r\n")
+    b"-iso as first argument: -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d -zone:%5:s\r\n"
+    b"-lines every line of standard input after a stamp and a blank, eg command | brezzet -lines "
+    b"> log; -lines:TEXT puts TEXT after the stamp instead\r\n"
+    b"-elapsed:format time since the start: hours, minutes, seconds, milliseconds, microseconds, "
+    b"total seconds, total milliseconds, eg -elapsed:%02d:%02d:%02d.%03d\r\n"
+    b"-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d\r\n")
 
 VERSION = b"brezzet 0.1.0\r\n"
 

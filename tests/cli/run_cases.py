@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Runs the built programs on black-box cases and compares exact bytes.
 
-Usage: run_cases.py [--windows] [--static] [--live-clock | --zone-clock] [--emulator=CMD] CASEFILE
-                    PROGRAM_DIR [PRELOAD]
+Usage: run_cases.py [--windows] [--static] [--live-clock | --zone-clock] [--sanitized]
+                    [--emulator=CMD] CASEFILE PROGRAM_DIR [PRELOAD]
 
 The case file is Python: it defines CASES, a list of dicts with
   name      a short label
@@ -28,6 +28,22 @@ The case file is Python: it defines CASES, a list of dicts with
   reader_gone  when true, standard output is a pipe whose reading end is
             closed before the program starts (optional; only the exit code
             is compared)
+  stdin     bytes the program reads as its standard input, from a regular
+            file (optional; without it, and without stdin_folder or dialog,
+            standard input is the null device)
+  stdin_folder  when true, standard input is a folder opened for reading,
+            whose reads fail (optional)
+  dialog    a function of a Session (below) that talks with the running
+            program through pipes on its standard input and output: it
+            writes, waits for output, closes either end (optional). What the
+            program wrote is then compared with stdout as usual; the run must
+            end with the exit code by itself, within the guard time
+  check     a function of the output bytes that returns a problem text, or
+            None when they are right: for output that is not fixed bytes
+            (optional)
+  memory_limit  the largest address space the program may use, in bytes
+            (RLIMIT_AS) (optional; skipped under an emulator and with
+            --sanitized, whose runtimes reserve far more)
   stdout_windows  the expected bytes of the Windows build where they differ
             by design (optional; used with --windows)
   stdout_live  a function of a Clock giving the expected bytes, for stamps
@@ -53,6 +69,23 @@ preloaded directly rather than through the faketime command, whose per-run
 semaphore is named after its process id and outlives a run that is killed,
 so that a later run with the same id failed to start.
 
+A Session, for the dialog of a case, offers: write(bytes) to the program's
+standard input; close_input(); feed(chunks), which writes the chunks from a
+thread of its own and then closes the input (for input larger than a pipe
+holds); wait_for_output(bytes), which reads until the output holds the bytes;
+read_to_end(each=None), which reads until the program closes its output,
+handing each piece to each instead of keeping it when given; close_output(),
+which closes the reading end, as a reader that goes away does; and output, the
+bytes read so far. A dialog synchronises on the program's output only: every
+wait ends when the awaited bytes arrive and fails after Session.GUARD seconds,
+a bound that only a hanging program reaches. A dialog raises DialogError for a
+problem it finds. Under an emulator, a dialog's program runs without the
+wrapper's retry (BREZZET_WINE_STREAM=1), so that its output is passed on as it
+comes.
+
+--sanitized is for programs built with the sanitizers: cases with a
+memory_limit are skipped.
+
 --emulator=CMD runs each program through CMD (a ';'-separated command, such
 as the Wine wrapper of the cross build); faketime, when given, reaches the
 emulator (its Wine prefix must exist already: creating one under a fixed
@@ -72,12 +105,14 @@ import collections
 import os
 import re
 import resource
+import select
 import signal
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 FIXED_TIME = "2024-01-15 10:30:05"
@@ -151,26 +186,126 @@ def run_on_zone_clock(cmd, env, **kwargs):
                 time.sleep(1 - now % 1)  # start early in a second
             second = int(time.time())
             fixed_zone_file(zone, fixed - second)
+            if kwargs.get("stdin", -1) >= 0:
+                os.lseek(kwargs["stdin"], 0, os.SEEK_SET)  # a repeated run reads it again
             proc = subprocess.run(cmd, env=dict(env, TZ=":" + zone), **kwargs)
             if int(time.time()) == second:
                 return proc
         return proc
 
 
+class DialogError(Exception):
+    """A problem that a case's dialog found."""
+
+
+class Session:
+    """The running program of a dialog, with pipes on its standard input and
+    output (see the module's documentation)."""
+    GUARD = 60  # seconds: a failure guard only, never a part of a result
+
+    def __init__(self, proc):
+        self.proc = proc
+        self.output = b""
+        self.output_open = True
+        self.feeder = None
+        self.feed_error = None
+
+    def write(self, data):
+        self.proc.stdin.write(data)
+        self.proc.stdin.flush()
+
+    def close_input(self):
+        if not self.proc.stdin.closed:
+            self.proc.stdin.close()
+
+    def feed(self, chunks):
+        def run():
+            try:
+                for chunk in chunks:
+                    self.proc.stdin.write(chunk)
+                self.close_input()
+            except (BrokenPipeError, ValueError) as error:
+                self.feed_error = error
+        self.feeder = threading.Thread(target=run, daemon=True)
+        self.feeder.start()
+
+    def _read_some(self):
+        """The next bytes of the output; b"" at its end."""
+        fd = self.proc.stdout.fileno()
+        poller = select.poll()
+        poller.register(fd, select.POLLIN)
+        if not poller.poll(self.GUARD * 1000):
+            raise DialogError("no output for %d s; so far %r" % (self.GUARD, self.output[-200:]))
+        return os.read(fd, 1 << 20)
+
+    def wait_for_output(self, data):
+        while data not in self.output:
+            chunk = self._read_some()
+            if not chunk:
+                raise DialogError("output ended before %r; it is %r" % (data, self.output[-200:]))
+            self.output += chunk
+
+    def read_to_end(self, each=None):
+        while True:
+            chunk = self._read_some()
+            if not chunk:
+                return
+            if each:
+                each(chunk)
+            else:
+                self.output += chunk
+
+    def close_output(self):
+        self.proc.stdout.close()
+        self.output_open = False
+
+
+def run_dialog(case, cmd, env, preexec):
+    """Runs the program with the case's dialog; returns (exit code or None,
+    output, problems)."""
+    problems = []
+    proc = subprocess.Popen(cmd, env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, bufsize=0, preexec_fn=preexec)
+    session = Session(proc)
+    code = None
+    try:
+        case["dialog"](session)
+        if session.output_open:
+            session.read_to_end()
+        code = proc.wait(timeout=Session.GUARD)
+    except DialogError as error:
+        problems.append(str(error))
+    except subprocess.TimeoutExpired:
+        problems.append("the program did not end within %d s" % Session.GUARD)
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+        session.close_input()
+        if session.output_open:
+            session.close_output()
+        if session.feeder:
+            session.feeder.join(Session.GUARD)
+    return code, session.output, problems
+
+
 def restrictions(case, folder):
-    """The preexec function that applies the case's file size limit and
-    read-only folder to the run, or None."""
+    """The preexec function that applies the case's file size limit, memory
+    limit and read-only folder to the run, or None."""
     limit = case.get("file_size_limit")
+    memory = case.get("memory_limit")
     nobody = case.get("read_only_folder") and os.geteuid() == 0
     if case.get("read_only_folder"):
         os.chmod(folder, 0o555)
-    if limit is None and not nobody:
+    if limit is None and memory is None and not nobody:
         return None
 
     def apply():
         if limit is not None:
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+        if memory is not None:
+            resource.setrlimit(resource.RLIMIT_AS, (memory, memory))
         if nobody:
             os.setgroups([])
             os.setgid(65534)
@@ -220,22 +355,43 @@ def run_case(case, program_dir, preload, options):
             reader, pipe_end = os.pipe()
             os.close(reader)
             run["stdout"] = pipe_end
+        input_fd = None
+        if "stdin" in case:
+            with tempfile.TemporaryFile() as f:
+                f.write(case["stdin"])
+                input_fd = os.dup(f.fileno())
+            os.lseek(input_fd, 0, os.SEEK_SET)
+        elif case.get("stdin_folder"):
+            input_fd = os.open(folder, os.O_RDONLY)
+        if input_fd is not None:
+            run["stdin"] = input_fd
         before = time.time()
+        problems = []
         try:
-            if options.zone_clock and uses_clock:
+            if "dialog" in case:
+                if options.emulator:
+                    env["BREZZET_WINE_STREAM"] = "1"
+                code, stdout, problems = run_dialog(case, cmd, env, run["preexec_fn"])
+                proc = subprocess.CompletedProcess(cmd, code, stdout, b"")
+            elif options.zone_clock and uses_clock:
                 proc = run_on_zone_clock(cmd, env, **run)
             else:
                 proc = subprocess.run(cmd, env=env, **run)
         finally:
             if pipe_end is not None:
                 os.close(pipe_end)
+            if input_fd is not None:
+                os.close(input_fd)
         after = time.time()
         os.chmod(folder, 0o700)
-        problems = []
-        if proc.returncode != case.get("exit", 0):
+        if proc.returncode is not None and proc.returncode != case.get("exit", 0):
             problems.append("exit code %d, expected %d" % (proc.returncode, case.get("exit", 0)))
             if proc.stderr:
                 problems.append("stderr %r" % proc.stderr[-400:])
+        if "check" in case:
+            message = case["check"](proc.stdout)
+            if message:
+                problems.append(message)
         expected = case.get("stdout")
         if options.windows and "stdout_windows" in case:
             expected = case["stdout_windows"]
@@ -278,6 +434,10 @@ def skip_reason(case, options):
         return case["posix_only"]
     if (options.zone_clock or options.live_clock) and "fixed_clock" in case:
         return case["fixed_clock"]
+    if "memory_limit" in case and options.emulator:
+        return "an emulator reserves more address space than the limit"
+    if "memory_limit" in case and options.sanitized:
+        return "the sanitizers reserve more address space than the limit"
     return None
 
 
@@ -295,6 +455,7 @@ class Options:
         self.static = False
         self.live_clock = False
         self.zone_clock = False
+        self.sanitized = False
         self.emulator = []
 
 
@@ -310,13 +471,15 @@ def main():
             options.live_clock = True
         elif arg == "--zone-clock":
             options.zone_clock = True
+        elif arg == "--sanitized":
+            options.sanitized = True
         elif arg.startswith("--emulator="):
             options.emulator = [part for part in arg[len("--emulator="):].split(";") if part]
         else:
             positional.append(arg)
     case_file, program_dir = positional[0], positional[1]
     preload = positional[2] if len(positional) > 2 else None
-    scope = {"Clock": Clock}
+    scope = {"Clock": Clock, "DialogError": DialogError}
     with open(case_file, encoding="utf-8") as f:
         exec(compile(f.read(), case_file, "exec"), scope)
     failed = skipped = 0

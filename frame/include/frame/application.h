@@ -38,7 +38,8 @@ Environment ParseEnvironmentBlock(std::u16string_view block);
 // and the export, which ends the process.
 void StartApplication(int argc, const char* const* argv);
 
-// Runs the body once; an ExitExc ends it early and is swallowed.
+// Runs the body once; an ExitExc ends it early and is swallowed. Then the
+// console stream writes what it holds.
 void RunApplicationBody(void (*body)());
 
 int& ApplicationExitCode();

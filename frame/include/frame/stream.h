@@ -31,10 +31,10 @@ class Stream {
     void PutString(const String& s) { PutBlock(s.data(), s.size()); }
 
     // Virtual operations, in slot order. The console stream has no window and
-    // overrides only WriteByte (every byte goes there), IsOpen and the
-    // destructor; WriteBlock reaches WriteByte through PutByte, and the read,
-    // seek, size, flush and close slots keep the base behaviour. They stay so
-    // that every stream of the framework shares one slot layout.
+    // overrides WriteBlock and WriteByte (every byte goes there), Flush (its
+    // block of converted bytes), IsOpen and the destructor; the read, seek,
+    // size and close slots keep the base behaviour. They stay so that every
+    // stream of the framework shares one slot layout.
     virtual void WriteBlock(const void* bytes, std::size_t count);
     virtual void WriteByte(int byte);
     virtual int PeekByte() { return -1; }

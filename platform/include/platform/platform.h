@@ -1,6 +1,6 @@
 // The operating-system boundary. Everything the programs ask of the system
-// (clock and time zone, the zone database's folder, environment, standard
-// output, console code page, code-page conversion, locale texts, the
+// (clocks and time zone, the zone database's folder, environment, standard
+// input and output, console code page, code-page conversion, locale texts, the
 // executable's folder, directory search and whole-file reads and writes) goes
 // through these functions. posix.cpp and win32.cpp implement them; nothing
 // else in the tree includes a system header.
@@ -50,9 +50,34 @@ bool LocalTimeAt(std::int64_t seconds, LocalTime& out);
 // a zero unit, the run ended by an empty entry (GetEnvironmentStringsW).
 std::u16string ReadEnvironmentBlock();
 
-// Writes the bytes to standard output with one system write; the result is
-// not reported (GetStdHandle + WriteFile).
-void WriteStandardOutput(const char* bytes, std::size_t count);
+// A reading of the monotonic clock in nanoseconds from a fixed point of the
+// system's choosing: only differences of readings mean anything; it never
+// goes back when the wall clock is set (clock_gettime with CLOCK_MONOTONIC;
+// QueryPerformanceCounter).
+std::int64_t ReadMonotonicClock();
+
+// How a write to standard output went: written whole, failed, or failed
+// because the reader has gone (EPIPE; ERROR_NO_DATA, ERROR_BROKEN_PIPE or
+// ERROR_PIPE_NOT_CONNECTED).
+enum class OutputResult { kWritten, kFailed, kReaderGone };
+
+// Writes all the bytes to standard output (GetStdHandle + WriteFile; write,
+// repeated for a partial write). A reader that has gone away does not end the
+// process by a signal (SIGPIPE is ignored): the write reports it.
+OutputResult WriteStandardOutput(const char* bytes, std::size_t count);
+
+// Reads up to room bytes of standard input into the buffer: the count read
+// (at least 1), 0 at the end of the input, -1 when the read fails. Waits when
+// nothing has arrived yet. A pipe whose writer has gone is the end
+// (ERROR_BROKEN_PIPE); a Windows console's input is what the console hands
+// over, and a Ctrl+Z (byte 26) in it ends the input there.
+std::ptrdiff_t ReadStandardInput(char* buffer, std::size_t room);
+
+// True when a read of standard input may wait for the input to arrive: a
+// pipe or terminal with nothing in it (poll with no timeout; PeekNamedPipe),
+// a Windows console always. False when a read returns at once: bytes wait in
+// it, its end has come, or it is a file.
+bool StandardInputWouldWait();
 
 // The console's output code page (GetConsoleOutputCP, asked anew on every
 // call; on POSIX the character set that LC_ALL, LC_CTYPE or LANG names, read

@@ -29,6 +29,7 @@ struct StampMoment {
     int utcOffset = 0;             // seconds east of UTC
     String zoneName;               // "CET", "UTC", ...
     bool utc = false;              // shown in UTC (-utc)
+    friend bool operator==(const StampMoment&, const StampMoment&) = default;
 };
 
 // The stamp's reading of a moment: in UTC, or in the local time zone by the

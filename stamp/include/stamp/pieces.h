@@ -3,6 +3,8 @@
 // piece's format text.
 #pragma once
 
+#include <cstdint>
+
 #include "lang/lookup.h"
 #include "stamp/moment.h"
 
@@ -15,6 +17,19 @@ enum class Piece {
     kZone,  // -zone:  sign, offset hours, offset minutes, zone name, "+hh:mm" or "Z"
     kEpoch, // -epoch: seconds and milliseconds since 1970-01-01T00:00:00Z (int64)
     kWeek,  // -week:  ISO year, ISO week, ISO weekday, weekday from Sunday, day of year
+    // -elapsed: and -delta:, a duration: hours (not wrapped at 24), minutes,
+    // seconds, milliseconds, microseconds, total seconds and total
+    // milliseconds (int64)
+    kElapsed,
+    kDelta,
+};
+
+// The durations of the -elapsed: and -delta: pieces, in nanoseconds of the
+// monotonic clock: since the program started, and since the previous line
+// arrived (since the start for the first line and for a single stamp).
+struct StampDurations {
+    std::int64_t elapsed = 0;
+    std::int64_t delta = 0;
 };
 
 // The piece's text in the language. The date and time pieces pass ints only;
@@ -22,6 +37,6 @@ enum class Piece {
 // they cannot convert to: that piece's text is then the conversion error in
 // angle brackets, and the stamp goes on.
 String FormatPiece(Piece piece, const char* formatText, const StampMoment& moment,
-                   LanguageCode language);
+                   LanguageCode language, const StampDurations& durations = {});
 
 } // namespace brezzet::stamp

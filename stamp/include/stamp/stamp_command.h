@@ -1,13 +1,17 @@
 // The stamp command: merges the command line into the option list, reads the
 // settings and the one moment the stamp shows, walks the list once and writes
 // the stamp (date piece, decoration, time piece and the pieces of the
-// extensions, in list order).
+// extensions, in list order); under -lines, a stamp before every line of
+// standard input.
 #pragma once
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "lang/lookup.h"
 #include "stamp/moment.h"
+#include "stamp/pieces.h"
 
 namespace brezzet::stamp {
 
@@ -28,9 +32,21 @@ int FindOptionByPrefix(const OptionList& options, std::string_view key);
 // otherwise.
 OptionList DefaultOptions(const std::vector<String>& arguments);
 
-// Walks the merged list: usage and "Unknown option" lines go out at once,
-// the pieces are built from the moment in the language and returned as the
-// stamp.
-String WalkOptions(const OptionList& options, const StampMoment& moment, LanguageCode language);
+// One part of the stamp: a piece and its format text, or a decoration's text
+// (a view into the option list's entry).
+struct StampPart {
+    std::optional<Piece> piece; // none for a decoration
+    std::string_view text;
+};
+using StampLayout = std::vector<StampPart>;
+
+// Walks the merged list: usage and "Unknown option" lines go out at once, and
+// the stamp's parts are returned in list order.
+StampLayout WalkOptions(const OptionList& options);
+
+// The stamp: the parts built from the moment and the durations in the
+// language.
+String BuildStamp(const StampLayout& layout, const StampMoment& moment, LanguageCode language,
+                  const StampDurations& durations);
 
 } // namespace brezzet::stamp

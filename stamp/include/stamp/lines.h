@@ -1,0 +1,30 @@
+// -lines: standard input read to its end, each line written after a stamp
+// and a separator. A line's stamp shows the moment its first byte was read;
+// the lines of one read share it. The lines themselves pass through as raw
+// bytes, so that removing the stamps and separators gives the input back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "stamp/settings.h"
+#include "stamp/stamp_command.h"
+
+namespace brezzet::stamp {
+
+// The separator after each line's stamp, from the last entry that begins
+// with "-lines": the text after "-lines:" as it stands (nothing for
+// "-lines:"), a blank for "-lines" and for an entry that goes on without a
+// colon ("-linesx", as "-utcx" is "-utc"). None without such an entry.
+std::optional<String> ReadLineSeparator(const OptionList& options);
+
+// Reads standard input to its end and writes every line after its stamp and
+// the separator, through the console stream: the stamps converted, the lines
+// raw. Whatever has been read is written before a read that would wait. Ends
+// at once, quietly, when the reader of the output has gone, and after writing
+// what it has when a read fails. start is the monotonic reading of the
+// program's start, from which -elapsed: counts.
+void StampLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
+                const String& separator, std::int64_t start);
+
+} // namespace brezzet::stamp
