@@ -226,6 +226,18 @@ CASES = [
     dict(name="-lines in Berlin", args=["-iso", "-lines", AT], stdin=b"a\n",
          stdout=b"2024-01-15T10:30:05+01:00 a\n", env={"TZ": "Europe/Berlin"}, clock=False),
     dict(name="-lines on the clock", args=["-lines"], stdin=b"a\nb\n", stdout=stamped(b"a\nb\n")),
+    # with the computed moments: every line shows the moment after -start: and -shift:
+    dict(name="-lines in another zone, started and shifted",
+         args=["-iso", "-lines", "-tz:Asia/Tokyo", "-start:day", "-shift:-1d",
+               "-at:2024-01-15T10:30:05Z"], stdin=b"a\nb\n",
+         stdout=b"2024-01-14T00:00:00+09:00 a\n2024-01-14T00:00:00+09:00 b\n", clock=False),
+    dict(name="-lines with a file's time", args=["-iso", "-lines", "-file:stamped.log"],
+         stdin=b"a\n", stdout=b"2023-01-02T03:04:05+00:00 a\n", clock=False, in_folder=True,
+         files={"stamped.log": b"x"}, mtimes={"stamped.log": 1672628645 * 10**9}),
+    dict(name="-lines: the computed moments' messages first",
+         args=["-lines", "-tz:Nowhere", "-shift:1m", "-x", AT], stdin=b"a\n",
+         stdout=b"Unknown time zone Nowhere\r\nInvalid shift 1m\r\nUnknown option -x\r\n"
+                + stamped(b"a\n"), clock=False),
     # messages come first
     lines("messages before the lines", ["-x", "-lang:xx", "-lines"], b"a\n",
           b"Unknown language xx\r\nUnknown option -x\r\n" + stamped(b"a\n")),
