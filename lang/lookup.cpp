@@ -85,6 +85,9 @@ const char* DateFormatText() {
 const char* DateScanOrder() {
     return State().dateScan;
 }
+String DateScanOrderOf(LanguageCode language) {
+    return LookupText(language, kDateScanKey);
+}
 const char* DateFilterText() {
     return State().dateFilter;
 }

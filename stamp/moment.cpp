@@ -11,21 +11,29 @@ std::optional<int> LocalOffsetAt(std::int64_t seconds) {
     return local.utcOffset;
 }
 
-StampMoment MomentAt(Instant instant, bool utc) {
+StampMoment MomentInOffset(Instant instant, int utcOffset, String zoneName) {
     StampMoment m;
+    m.civil = CivilFromSeconds(instant.seconds + utcOffset);
     m.nanosecond = instant.nanosecond;
     m.epochSeconds = instant.seconds;
-    m.utc = utc;
+    m.utcOffset = utcOffset;
+    m.zoneName = std::move(zoneName);
+    return m;
+}
+
+StampMoment MomentAt(Instant instant, bool utc) {
     platform::LocalTime local;
-    if (!utc && platform::LocalTimeAt(instant.seconds, local)) {
-        m.civil =
-            CivilTime{local.year, local.month, local.day, local.hour, local.minute, local.second};
-        m.utcOffset = local.utcOffset;
-        m.zoneName = std::move(local.zoneName);
-    } else {
-        m.civil = CivilFromSeconds(instant.seconds);
-        m.zoneName = "UTC";
+    if (utc || !platform::LocalTimeAt(instant.seconds, local)) {
+        StampMoment m = MomentInOffset(instant, 0, "UTC");
+        m.utc = utc;
+        return m;
     }
+    StampMoment m;
+    m.civil = CivilTime{local.year, local.month, local.day, local.hour, local.minute, local.second};
+    m.nanosecond = instant.nanosecond;
+    m.epochSeconds = instant.seconds;
+    m.utcOffset = local.utcOffset;
+    m.zoneName = std::move(local.zoneName);
     return m;
 }
 

@@ -10,9 +10,6 @@ namespace brezzet::stamp {
 
 namespace {
 
-// The language's order of a typed date's numbers: "mdy", "dmy" or "ymd".
-constexpr const char* kDateScanKey = "date-scan\amdy";
-
 // The messages of the settings, at most one for each entry of the list, kept
 // until all are read and then written in list order: a moment's text is read
 // in the zone and language of entries that may stand after it.
@@ -40,7 +37,7 @@ std::optional<Instant> ReadAtMoment(const String& text, const StampSettings& set
     std::optional<MomentText> read = ReadMomentText(text);
     if (!read) {
         LanguageCode language = settings.language ? settings.language : kEnUs;
-        read = ReadTypedMomentText(text, lang::LookupText(language, kDateScanKey));
+        read = ReadTypedMomentText(text, lang::DateScanOrderOf(language));
     }
     if (!read) return std::nullopt;
     return InstantInZone(*read, settings.zone.Offsets());

@@ -14,13 +14,7 @@ std::optional<int> StampZone::OffsetAt(std::int64_t seconds) const {
 StampMoment StampZone::MomentAt(Instant instant) const {
     if (kind_ != Kind::kNamed) return stamp::MomentAt(instant, kind_ == Kind::kUtc);
     zone::ZoneState state = rules_->At(instant.seconds);
-    StampMoment m;
-    m.civil = CivilFromSeconds(instant.seconds + state.utcOffset);
-    m.nanosecond = instant.nanosecond;
-    m.epochSeconds = instant.seconds;
-    m.utcOffset = state.utcOffset;
-    m.zoneName = std::move(state.abbreviation);
-    return m;
+    return MomentInOffset(instant, state.utcOffset, std::move(state.abbreviation));
 }
 
 } // namespace brezzet::stamp

@@ -32,4 +32,8 @@ const char* DateFormatText();
 const char* DateScanOrder();
 const char* DateFilterText();
 
+// The order in which a typed date's numbers are read in the language ("mdy",
+// "dmy", "ymd"), without selecting it.
+String DateScanOrderOf(LanguageCode language);
+
 } // namespace brezzet::lang

@@ -32,6 +32,10 @@ struct StampMoment {
     friend bool operator==(const StampMoment&, const StampMoment&) = default;
 };
 
+// The moment on the wall clock of a fixed offset from UTC, with the zone's
+// name.
+StampMoment MomentInOffset(Instant instant, int utcOffset, String zoneName);
+
 // The stamp's reading of a moment: in UTC, or in the local time zone by the
 // system's rules (in UTC when the system cannot convert it).
 StampMoment MomentAt(Instant instant, bool utc);
