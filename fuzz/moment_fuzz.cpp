@@ -10,15 +10,15 @@
 #include <cstdio>
 #include <string>
 
-#include "stamp/moment.h"
-#include "stamp/moment_text.h"
-#include "stamp/typed_date.h"
+#include "moment/moment.h"
+#include "moment/moment_text.h"
+#include "moment/typed_date.h"
 
 namespace brezzet {
 namespace {
 
-using stamp::CivilTime;
-using stamp::MomentText;
+using moment::CivilTime;
+using moment::MomentText;
 
 void Check(bool holds) {
     if (!holds) __builtin_trap();
@@ -51,14 +51,14 @@ void CheckCivil(const MomentText& m) {
     const CivilTime& c = m.civil;
     Check(m.nanosecond >= 0 && m.nanosecond <= 999999999);
     Check(c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
-          c.day <= stamp::DaysInMonth(c.year, c.month));
+          c.day <= moment::DaysInMonth(c.year, c.month));
     Check(c.hour >= 0 && c.hour <= 23 && c.minute >= 0 && c.minute <= 59 && c.second >= 0 &&
           c.second <= 59);
 }
 
 void CheckTyped(std::string_view text, const std::optional<MomentText>& iso) {
     for (std::string_view order : {"mdy", "dmy", "ymd"}) {
-        std::optional<MomentText> m = stamp::ReadTypedMomentText(text, order);
+        std::optional<MomentText> m = moment::ReadTypedMomentText(text, order);
         if (!m) continue;
         CheckCivil(*m);
         Check(!m->fromEpoch && m->epochSeconds == 0 && !m->hasOffset && m->offsetSeconds == 0);
@@ -72,7 +72,7 @@ void CheckTyped(std::string_view text, const std::optional<MomentText>& iso) {
                       : order[1] == 'y' ? "%d/%04d/%d %d:%02d:%02d,%09d"
                                         : "%d/%d/%04d %d:%02d:%02d,%09d",
                       fields[0], fields[1], fields[2], c.hour, c.minute, c.second, m->nanosecond);
-        std::optional<MomentText> again = stamp::ReadTypedMomentText(written, order);
+        std::optional<MomentText> again = moment::ReadTypedMomentText(written, order);
         Check(again.has_value() && *again == *m);
         if (iso && !iso->fromEpoch && !iso->hasOffset) Check(*iso == *m);
     }
@@ -84,7 +84,7 @@ void CheckTyped(std::string_view text, const std::optional<MomentText>& iso) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brezzet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::optional<MomentText> m = stamp::ReadMomentText(text);
+    std::optional<MomentText> m = moment::ReadMomentText(text);
     CheckTyped(text, m);
     if (!m) return 0;
     Check(m->nanosecond >= 0 && m->nanosecond <= 999999999);
@@ -93,22 +93,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         const CivilTime& c = m->civil;
         Check(c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
-              c.day <= stamp::DaysInMonth(c.year, c.month));
+              c.day <= moment::DaysInMonth(c.year, c.month));
         Check(c.hour >= 0 && c.hour <= 23 && c.minute >= 0 && c.minute <= 59 && c.second >= 0 &&
               c.second <= 59);
         Check(m->offsetSeconds % 60 == 0 && m->offsetSeconds >= -86340 &&
               m->offsetSeconds <= 86340);
         Check(m->hasOffset || m->offsetSeconds == 0);
     }
-    std::optional<MomentText> again = stamp::ReadMomentText(Canonical(*m));
+    std::optional<MomentText> again = moment::ReadMomentText(Canonical(*m));
     Check(again.has_value() && *again == *m);
 
     // In UTC the moment needs no zone and shows what was read.
-    std::optional<stamp::Instant> at = stamp::InstantOf(*m, true);
+    std::optional<moment::Instant> at = moment::InstantOf(*m, true);
     Check(at.has_value());
-    stamp::StampMoment shown = stamp::MomentAt(*at, true);
+    moment::StampMoment shown = moment::MomentAt(*at, true);
     Check(shown.nanosecond == m->nanosecond && shown.epochSeconds == at->seconds);
-    Check(stamp::SecondsFromCivil(shown.civil) == at->seconds);
+    Check(moment::SecondsFromCivil(shown.civil) == at->seconds);
     if (!m->fromEpoch && !m->hasOffset) Check(shown.civil == m->civil);
     if (m->fromEpoch) Check(at->seconds == m->epochSeconds);
     return 0;

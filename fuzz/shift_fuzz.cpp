@@ -16,23 +16,24 @@
 #include <string>
 #include <vector>
 
-#include "stamp/shift.h"
-#include "stamp/start.h"
-#include "stamp/wall_time.h"
+#include "moment/shift.h"
+#include "moment/start.h"
+#include "moment/wall_time.h"
 #include "text/ascii.h"
 
 namespace brezzet {
 namespace {
 
-using stamp::CivilTime;
-using stamp::Instant;
+using moment::CivilTime;
+using moment::Instant;
 
 void Check(bool holds) {
     if (!holds) __builtin_trap();
 }
 
-constexpr std::int64_t kFirstSecond = stamp::DaysFromCivil(1, 1, 1) * stamp::kSecondsPerDay;
-constexpr std::int64_t kLastSecond = stamp::DaysFromCivil(10000, 1, 1) * stamp::kSecondsPerDay - 1;
+constexpr std::int64_t kFirstSecond = moment::DaysFromCivil(1, 1, 1) * moment::kSecondsPerDay;
+constexpr std::int64_t kLastSecond =
+    moment::DaysFromCivil(10000, 1, 1) * moment::kSecondsPerDay - 1;
 constexpr std::int64_t kYear = 31556952; // the mean Gregorian year
 
 // A zone of offset base, with dst added for window seconds of every year
@@ -43,7 +44,7 @@ struct Zone {
 
     std::optional<int> operator()(std::int64_t seconds) const {
         if (dst == 0) return base;
-        return stamp::FloorMod(seconds - phase, kYear) < window ? base + dst : base;
+        return moment::FloorMod(seconds - phase, kYear) < window ? base + dst : base;
     }
 };
 
@@ -65,20 +66,20 @@ void WriteSum(std::string& out, std::int64_t sum, const char* unit) {
 }
 
 std::int64_t Seconds(const CivilTime& c) {
-    return stamp::SecondsFromCivil(c);
+    return moment::SecondsFromCivil(c);
 }
 
-void CheckShift(Instant at, const stamp::Shift& shift, const Zone& zone) {
-    std::optional<stamp::WallClock> wall = stamp::WallClockAt(at.seconds, zone);
-    std::optional<Instant> moved = stamp::ShiftBy(at, shift, zone);
+void CheckShift(Instant at, const moment::Shift& shift, const Zone& zone) {
+    std::optional<moment::WallClock> wall = moment::WallClockAt(at.seconds, zone);
+    std::optional<Instant> moved = moment::ShiftBy(at, shift, zone);
     if (moved) {
         Check(moved->nanosecond == at.nanosecond);
-        Check(stamp::WallClockAt(moved->seconds, zone).has_value());
+        Check(moment::WallClockAt(moved->seconds, zone).has_value());
     }
     if (shift.months == 0 && shift.days == 0) {
         bool inRange = wall && shift.seconds > -2 * (kLastSecond - kFirstSecond) &&
                        shift.seconds < 2 * (kLastSecond - kFirstSecond) &&
-                       stamp::WallClockAt(at.seconds + shift.seconds, zone).has_value();
+                       moment::WallClockAt(at.seconds + shift.seconds, zone).has_value();
         Check(moved.has_value() == inRange);
         if (moved) Check(moved->seconds == at.seconds + shift.seconds);
         return;
@@ -91,14 +92,14 @@ void CheckShift(Instant at, const stamp::Shift& shift, const Zone& zone) {
         if (++target.month == 13) target.month = 1, ++target.year;
     for (; months < 0; ++months)
         if (--target.month == 0) target.month = 12, --target.year;
-    if (target.day > stamp::DaysInMonth(target.year, target.month))
-        target.day = stamp::DaysInMonth(target.year, target.month);
-    CivilTime date = stamp::CivilFromSeconds(
-        (stamp::DaysFromCivil(target.year, target.month, target.day) + shift.days) *
-        stamp::kSecondsPerDay);
+    if (target.day > moment::DaysInMonth(target.year, target.month))
+        target.day = moment::DaysInMonth(target.year, target.month);
+    CivilTime date = moment::CivilFromSeconds(
+        (moment::DaysFromCivil(target.year, target.month, target.day) + shift.days) *
+        moment::kSecondsPerDay);
     target.year = date.year, target.month = date.month, target.day = date.day;
-    std::vector<stamp::WallMoment> showing = stamp::MomentsShowing(target, zone);
-    std::optional<stamp::WallClock> shown = stamp::WallClockAt(moved->seconds, zone);
+    std::vector<moment::WallMoment> showing = moment::MomentsShowing(target, zone);
+    std::optional<moment::WallClock> shown = moment::WallClockAt(moved->seconds, zone);
     if (!showing.empty()) {
         Check(moved->seconds == showing.front().seconds && shown->civil == target);
     } else {
@@ -107,9 +108,9 @@ void CheckShift(Instant at, const stamp::Shift& shift, const Zone& zone) {
     }
 }
 
-void CheckStart(Instant at, stamp::StartUnit unit, const Zone& zone) {
-    std::optional<stamp::WallClock> wall = stamp::WallClockAt(at.seconds, zone);
-    std::optional<Instant> start = stamp::StartOf(at, unit, zone);
+void CheckStart(Instant at, moment::StartUnit unit, const Zone& zone) {
+    std::optional<moment::WallClock> wall = moment::WallClockAt(at.seconds, zone);
+    std::optional<Instant> start = moment::StartOf(at, unit, zone);
     Check(start.has_value() == wall.has_value());
     if (!start) return;
     Check(start->nanosecond == 0 && start->seconds <= at.seconds);
@@ -117,21 +118,21 @@ void CheckStart(Instant at, stamp::StartUnit unit, const Zone& zone) {
                                          7 * 86400, 31 * 86400, 92 * 86400, 366 * 86400};
     std::int64_t skip = zone.dst < 0 ? -zone.dst : zone.dst;
     Check(at.seconds - start->seconds < kLongest[int(unit)] + skip);
-    std::optional<stamp::WallClock> shown = stamp::WallClockAt(start->seconds, zone);
+    std::optional<moment::WallClock> shown = moment::WallClockAt(start->seconds, zone);
     Check(shown.has_value());
     bool endsSkip = zone(start->seconds - 1) != shown->offset;
     const CivilTime& c = shown->civil;
     if (!endsSkip) {
-        if (unit >= stamp::StartUnit::kMinute) Check(c.second == 0);
-        if (unit >= stamp::StartUnit::kHour) Check(c.minute == 0);
-        if (unit >= stamp::StartUnit::kDay) Check(c.hour == 0);
-        if (unit == stamp::StartUnit::kWeek)
-            Check(stamp::WeekFieldsOf(c.year, c.month, c.day).isoWeekday == 1);
-        if (unit >= stamp::StartUnit::kMonth) Check(c.day == 1);
-        if (unit >= stamp::StartUnit::kQuarter) Check(c.month % 3 == 1);
-        if (unit == stamp::StartUnit::kYear) Check(c.month == 1);
+        if (unit >= moment::StartUnit::kMinute) Check(c.second == 0);
+        if (unit >= moment::StartUnit::kHour) Check(c.minute == 0);
+        if (unit >= moment::StartUnit::kDay) Check(c.hour == 0);
+        if (unit == moment::StartUnit::kWeek)
+            Check(moment::WeekFieldsOf(c.year, c.month, c.day).isoWeekday == 1);
+        if (unit >= moment::StartUnit::kMonth) Check(c.day == 1);
+        if (unit >= moment::StartUnit::kQuarter) Check(c.month % 3 == 1);
+        if (unit == moment::StartUnit::kYear) Check(c.month == 1);
     }
-    std::optional<Instant> again = stamp::StartOf(*start, unit, zone);
+    std::optional<Instant> again = moment::StartOf(*start, unit, zone);
     Check(again && again->seconds == start->seconds);
 }
 
@@ -155,12 +156,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at.seconds = kFirstSecond +
                  std::int64_t(Take(data, size, 5) % std::uint64_t(kLastSecond - kFirstSecond));
     at.nanosecond = int(Take(data, size, 4) % 1000000000);
-    auto unit = stamp::StartUnit(Take(data, size, 1) % 8);
+    auto unit = moment::StartUnit(Take(data, size, 1) % 8);
     std::string_view text(reinterpret_cast<const char*>(data), size);
 
     CheckStart(at, unit, zone);
 
-    std::optional<stamp::Shift> shift = stamp::ReadShift(text);
+    std::optional<moment::Shift> shift = moment::ReadShift(text);
     if (!shift) return 0;
     for (char c : text)
         Check(c == '+' || c == '-' || text::IsDigit(c) || text::IsAsciiLetter(c));
@@ -169,7 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteSum(canonical, shift->days, "d");
     WriteSum(canonical, shift->seconds, "s");
     if (canonical.empty()) canonical = "0s";
-    std::optional<stamp::Shift> again = stamp::ReadShift(canonical);
+    std::optional<moment::Shift> again = moment::ReadShift(canonical);
     Check(again && *again == *shift);
     CheckShift(at, *shift, zone);
     return 0;

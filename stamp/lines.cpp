@@ -30,7 +30,7 @@ class LinePrefix {
         : layout_(layout), language_(language), separator_(separator),
           timed_(HasDurations(layout)) {}
 
-    const String& For(const StampMoment& moment, StampDurations durations) {
+    const String& For(const moment::StampMoment& moment, StampDurations durations) {
         if (!timed_) durations = {};
         if (built_ && moment == moment_ && durations.elapsed == durations_.elapsed &&
             durations.delta == durations_.delta)
@@ -49,7 +49,7 @@ class LinePrefix {
     const String& separator_;
     bool timed_;
     bool built_ = false;
-    StampMoment moment_;
+    moment::StampMoment moment_;
     StampDurations durations_;
     String bytes_;
 };
@@ -80,7 +80,7 @@ void StampLines(const StampLayout& layout, const StampSettings& settings, Langua
         if (count <= 0) return;
         // Every line that starts in this read arrived now.
         const std::int64_t arrival = platform::ReadMonotonicClock();
-        const StampMoment moment = StampMomentOf(settings, ReadClock());
+        const moment::StampMoment moment = StampMomentOf(settings, moment::ReadClock());
         // The first line of the read follows one of an earlier read (or the
         // start); the others arrived together with it: their delta is 0.
         const String* laterPrefix = nullptr;

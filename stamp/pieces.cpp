@@ -19,7 +19,7 @@ struct Arguments {
 };
 
 // "+01:00", "-03:30", "+00:00"; "Z" for a stamp shown in UTC.
-String OffsetText(const StampMoment& m, int hours, int minutes) {
+String OffsetText(const moment::StampMoment& m, int hours, int minutes) {
     if (m.utc) return "Z";
     char text[] = {m.utcOffset < 0 ? '-' : '+',
                    char('0' + hours / 10 % 10),
@@ -41,8 +41,8 @@ Arguments DurationArguments(std::int64_t nanoseconds) {
             7};
 }
 
-Arguments ArgumentsOf(Piece piece, const StampMoment& m, const StampDurations& d) {
-    const CivilTime& c = m.civil;
+Arguments ArgumentsOf(Piece piece, const moment::StampMoment& m, const StampDurations& d) {
+    const moment::CivilTime& c = m.civil;
     switch (piece) {
     case Piece::kDate: return {{Value(c.year), Value(c.month), Value(c.day)}, 3};
     case Piece::kTime: return {{Value(c.hour), Value(c.minute), Value(c.second)}, 3};
@@ -59,7 +59,7 @@ Arguments ArgumentsOf(Piece piece, const StampMoment& m, const StampDurations& d
     case Piece::kEpoch:
         return {{Value(m.epochSeconds), Value(m.epochSeconds * 1000 + m.nanosecond / 1000000)}, 2};
     case Piece::kWeek: {
-        WeekFields w = WeekFieldsOf(c.year, c.month, c.day);
+        moment::WeekFields w = moment::WeekFieldsOf(c.year, c.month, c.day);
         return {{Value(w.isoYear), Value(w.isoWeek), Value(w.isoWeekday),
                  Value(w.weekdayFromSunday), Value(w.dayOfYear)},
                 5};
@@ -72,7 +72,7 @@ Arguments ArgumentsOf(Piece piece, const StampMoment& m, const StampDurations& d
 
 } // namespace
 
-String FormatPiece(Piece piece, const char* formatText, const StampMoment& moment,
+String FormatPiece(Piece piece, const char* formatText, const moment::StampMoment& moment,
                    LanguageCode language, const StampDurations& durations) {
     Arguments a = ArgumentsOf(piece, moment, durations);
     const Value* pointers[kMaxArguments];

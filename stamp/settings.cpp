@@ -2,9 +2,9 @@
 
 #include "lang/profile.h"
 #include "message_line.h"
+#include "moment/typed_date.h"
 #include "option_names.h"
 #include "platform/platform.h"
-#include "stamp/typed_date.h"
 
 namespace brezzet::stamp {
 
@@ -33,36 +33,36 @@ class Messages {
 };
 
 // The ISO forms first; what they refuse, as a date is typed in the language.
-std::optional<Instant> ReadAtMoment(const String& text, const StampSettings& settings) {
-    std::optional<MomentText> read = ReadMomentText(text);
+std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings) {
+    std::optional<moment::MomentText> read = moment::ReadMomentText(text);
     if (!read) {
         LanguageCode language = settings.language ? settings.language : kEnUs;
-        read = ReadTypedMomentText(text, lang::DateScanOrderOf(language));
+        read = moment::ReadTypedMomentText(text, lang::DateScanOrderOf(language));
     }
     if (!read) return std::nullopt;
-    return InstantInZone(*read, settings.zone.Offsets());
+    return moment::InstantInZone(*read, settings.zone.Offsets());
 }
 
-std::optional<Instant> ReadFileMoment(const String& path) {
+std::optional<moment::Instant> ReadFileMoment(const String& path) {
     platform::SystemInstant modified;
-    if (!platform::FileModificationTime(path, modified) || modified.seconds < kFirstSecond ||
-        modified.seconds > kLastSecond)
+    if (!platform::FileModificationTime(path, modified) ||
+        modified.seconds < moment::kFirstSecond || modified.seconds > moment::kLastSecond)
         return std::nullopt;
-    return Instant{modified.seconds, modified.nanosecond};
+    return moment::Instant{modified.seconds, modified.nanosecond};
 }
 
 // The moment taken back to the start of its unit.
-Instant Started(const StampSettings& settings, Instant instant) {
+moment::Instant Started(const StampSettings& settings, moment::Instant instant) {
     if (!settings.start) return instant;
-    return StartOf(instant, *settings.start, settings.zone.Offsets()).value_or(instant);
+    return moment::StartOf(instant, *settings.start, settings.zone.Offsets()).value_or(instant);
 }
 
 // The moment taken back to the start of its unit, then shifted; a step that
 // cannot be taken leaves the moment as it is.
-Instant Computed(const StampSettings& settings, Instant instant) {
+moment::Instant Computed(const StampSettings& settings, moment::Instant instant) {
     instant = Started(settings, instant);
     if (!settings.shift) return instant;
-    return ShiftBy(instant, *settings.shift, settings.zone.Offsets()).value_or(instant);
+    return moment::ShiftBy(instant, *settings.shift, settings.zone.Offsets()).value_or(instant);
 }
 
 } // namespace
@@ -82,11 +82,12 @@ StampSettings ReadSettings(const std::vector<String>& options) {
     for (std::size_t i = 0; i < options.size(); ++i) {
         const String& entry = options[i];
         if (BeginsWith(entry, kUtcOption)) {
-            settings.zone = StampZone::Utc();
+            settings.zone = moment::StampZone::Utc();
         } else if (BeginsWith(entry, kTzOption)) {
             String name = entry.substr(kTzOption.size());
             std::optional<zone::TimeZone> rules = zone::FindTimeZone(name);
-            settings.zone = rules ? StampZone::Named(std::move(*rules)) : StampZone::Local();
+            settings.zone =
+                rules ? moment::StampZone::Named(std::move(*rules)) : moment::StampZone::Local();
             if (!rules) messages.Set(i, "Unknown time zone ", name);
         } else if (BeginsWith(entry, kLangOption)) {
             String code = entry.substr(kLangOption.size());
@@ -111,17 +112,18 @@ StampSettings ReadSettings(const std::vector<String>& options) {
             if (!settings.moment) messages.Set(i, "Cannot read file ", path);
         } else if (BeginsWith(entry, kStartOption)) {
             String unit = entry.substr(kStartOption.size());
-            settings.start = ReadStartUnit(unit);
+            settings.start = moment::ReadStartUnit(unit);
             if (!settings.start) messages.Set(i, "Invalid start ", unit);
         } else if (BeginsWith(entry, kShiftOption)) {
             shiftEntry = i;
-            settings.shift = ReadShift(entry.substr(kShiftOption.size()));
+            settings.shift = moment::ReadShift(entry.substr(kShiftOption.size()));
         }
     }
     // A shift is valid when it can be taken from the stamp's moment.
     if (shiftEntry < options.size() &&
-        !(settings.shift && ShiftBy(Started(settings, settings.moment.value_or(ReadClock())),
-                                    *settings.shift, settings.zone.Offsets()))) {
+        !(settings.shift &&
+          moment::ShiftBy(Started(settings, settings.moment.value_or(moment::ReadClock())),
+                          *settings.shift, settings.zone.Offsets()))) {
         settings.shift.reset();
         messages.Set(shiftEntry, "Invalid shift ", options[shiftEntry].substr(kShiftOption.size()));
     }
@@ -129,7 +131,7 @@ StampSettings ReadSettings(const std::vector<String>& options) {
     return settings;
 }
 
-StampMoment StampMomentOf(const StampSettings& settings, Instant clockReading) {
+moment::StampMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading) {
     return settings.zone.MomentAt(Computed(settings, settings.moment.value_or(clockReading)));
 }
 

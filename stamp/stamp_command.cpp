@@ -108,8 +108,8 @@ StampLayout WalkOptions(const OptionList& options) {
     return layout;
 }
 
-String BuildStamp(const StampLayout& layout, const StampMoment& moment, LanguageCode language,
-                  const StampDurations& durations) {
+String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
+                  LanguageCode language, const StampDurations& durations) {
     String stamp;
     for (const StampPart& part : layout) {
         // A format text is the end of its entry, so its view ends where the
@@ -133,7 +133,7 @@ void StampCommand() {
     LanguageCode language = settings.language ? settings.language : CurrentLanguage();
     if (std::optional<String> separator = ReadLineSeparator(options))
         return StampLines(WalkOptions(options), settings, language, *separator, start);
-    StampMoment moment = StampMomentOf(settings, ReadClock());
+    moment::StampMoment moment = StampMomentOf(settings, moment::ReadClock());
     const std::int64_t sinceStart = platform::ReadMonotonicClock() - start;
     StampLayout layout = WalkOptions(options);
     frame::ConsoleOutput().PutString(

@@ -111,7 +111,7 @@ TEST(DurationPieces, HandOverTheDurationInSevenArguments) {
         {"%02d:%02d:%02d.%03d", 1234 * kSecond / 1000, "00:00:01.234"},
         {"+%6:lld.%4:03d", 61 * kSecond + 7 * kSecond / 1000, "+61.007"},
     };
-    const StampMoment moment;
+    const moment::StampMoment moment;
     for (const Row& r : rows) {
         EXPECT_EQ(FormatPiece(Piece::kElapsed, r.format, moment, kEnUs, {r.nanoseconds, 1}),
                   r.expected)

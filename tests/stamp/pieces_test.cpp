@@ -12,9 +12,9 @@ namespace {
 const LanguageCode kEnUs = kEnUs;
 const LanguageCode kDeDe = ParseLanguageCode("de-DE");
 
-StampMoment Local(CivilTime civil, int offset, const char* zone, int nanosecond = 0,
-                  std::int64_t epochSeconds = 0) {
-    StampMoment m;
+moment::StampMoment Local(moment::CivilTime civil, int offset, const char* zone, int nanosecond = 0,
+                          std::int64_t epochSeconds = 0) {
+    moment::StampMoment m;
     m.civil = civil;
     m.utcOffset = offset;
     m.zoneName = zone;
@@ -23,19 +23,19 @@ StampMoment Local(CivilTime civil, int offset, const char* zone, int nanosecond 
     return m;
 }
 
-StampMoment Utc(CivilTime civil) {
-    StampMoment m = Local(civil, 0, "UTC");
+moment::StampMoment Utc(moment::CivilTime civil) {
+    moment::StampMoment m = Local(civil, 0, "UTC");
     m.utc = true;
     return m;
 }
 
-const CivilTime kMoment{2024, 1, 15, 10, 30, 5};
+const moment::CivilTime kMoment{2024, 1, 15, 10, 30, 5};
 
 struct PieceCase {
     const char* label;
     Piece piece;
     const char* format;
-    StampMoment moment;
+    moment::StampMoment moment;
     LanguageCode language;
     const char* expected;
 };

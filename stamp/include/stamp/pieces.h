@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "lang/lookup.h"
-#include "stamp/moment.h"
+#include "moment/moment.h"
 
 namespace brezzet::stamp {
 
@@ -36,7 +36,7 @@ struct StampDurations {
 // the others pass texts and int64s too, which a directive can read as a type
 // they cannot convert to: that piece's text is then the conversion error in
 // angle brackets, and the stamp goes on.
-String FormatPiece(Piece piece, const char* formatText, const StampMoment& moment,
+String FormatPiece(Piece piece, const char* formatText, const moment::StampMoment& moment,
                    LanguageCode language, const StampDurations& durations = {});
 
 } // namespace brezzet::stamp

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "lang/lookup.h"
-#include "stamp/moment.h"
-#include "stamp/shift.h"
-#include "stamp/stamp_zone.h"
-#include "stamp/start.h"
+#include "moment/moment.h"
+#include "moment/shift.h"
+#include "moment/stamp_zone.h"
+#include "moment/start.h"
 
 namespace brezzet::stamp {
 
 struct StampSettings {
-    StampZone zone = StampZone::Local(); // -utc or -tz:, the later; else local
-    LanguageCode language = 0;           // -lang:, without character set; 0 when not given
-    std::optional<Instant> moment;       // -at: or -file:, the later, when it names a moment
-    std::optional<StartUnit> start;      // -start:
-    std::optional<Shift> shift;          // -shift:
+    moment::StampZone zone = moment::StampZone::Local(); // -utc or -tz:, the later; else local
+    LanguageCode language = 0;              // -lang:, without character set; 0 when not given
+    std::optional<moment::Instant> moment;  // -at: or -file:, the later, when it names a moment
+    std::optional<moment::StartUnit> start; // -start:
+    std::optional<moment::Shift> shift;     // -shift:
 };
 
 // Reads the settings from the merged option list. A setting that cannot be
@@ -34,7 +34,7 @@ StampSettings ReadSettings(const std::vector<String>& options);
 // What a stamp shows for one reading of the clock: the settings' own moment
 // when they name one, else the reading, taken back to the start of its unit
 // and shifted, on the wall clock of the settings' zone.
-StampMoment StampMomentOf(const StampSettings& settings, Instant clockReading);
+moment::StampMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading);
 
 // True for a language of the translation tables (en-US included) and for a
 // language of the locale table; the character-set field is not compared.

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "lang/lookup.h"
-#include "stamp/moment.h"
+#include "moment/moment.h"
 #include "stamp/pieces.h"
 
 namespace brezzet::stamp {
@@ -46,7 +46,7 @@ StampLayout WalkOptions(const OptionList& options);
 
 // The stamp: the parts built from the moment and the durations in the
 // language.
-String BuildStamp(const StampLayout& layout, const StampMoment& moment, LanguageCode language,
-                  const StampDurations& durations);
+String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
+                  LanguageCode language, const StampDurations& durations);
 
 } // namespace brezzet::stamp

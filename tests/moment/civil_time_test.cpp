@@ -2,9 +2,9 @@
 // and the week-based fields around the turns of the year.
 #include <gtest/gtest.h>
 
-#include "stamp/civil_time.h"
+#include "moment/civil_time.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 namespace {
 
 // Every day of the years 1 to 9999 maps to a day count and back, and the
@@ -105,4 +105,4 @@ INSTANTIATE_TEST_SUITE_P(
         WeekCase{1, 1, 1, {1, 1, 1, 1, 1}}, WeekCase{9999, 12, 31, {9999, 52, 5, 5, 365}}));
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -2,10 +2,10 @@
 // wall clock, across the turn of the year and the changes of offset.
 #include <gtest/gtest.h>
 
-#include "stamp/start.h"
+#include "moment/start.h"
 #include "zone_tables.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 namespace {
 
 using namespace testing_zones;
@@ -148,4 +148,4 @@ TEST(Start, NoneWhereTheZoneKnowsNoOffsetOrTheYearsEnd) {
 }
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -1,6 +1,6 @@
-#include "stamp/civil_time.h"
+#include "moment/civil_time.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 std::int64_t SecondsFromCivil(const CivilTime& c) {
     return DaysFromCivil(c.year, c.month, c.day) * kSecondsPerDay + c.hour * 3600 + c.minute * 60 +
@@ -43,4 +43,4 @@ WeekFields WeekFieldsOf(int year, int month, int day) {
     return w;
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -1,7 +1,7 @@
-#include "stamp/shift.h"
+#include "moment/shift.h"
 #include "text/ascii.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::optional<Shift> ReadShift(std::string_view text) {
     return shift;
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -1,8 +1,8 @@
-#include "stamp/moment_text.h"
+#include "moment/moment_text.h"
 
 #include "text/ascii.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 namespace {
 
@@ -126,4 +126,4 @@ std::optional<MomentText> ReadMomentText(std::string_view text) {
     return m;
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

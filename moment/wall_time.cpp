@@ -1,8 +1,8 @@
-#include "stamp/wall_time.h"
+#include "moment/wall_time.h"
 
 #include <algorithm>
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 namespace {
 
@@ -109,4 +109,4 @@ std::optional<std::int64_t> ResolveWallTime(const CivilTime& wall, const ZoneOff
     return SecondsFromCivil(wall) - skip->offsetBefore;
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -1,6 +1,6 @@
-#include "stamp/stamp_zone.h"
+#include "moment/stamp_zone.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 std::optional<int> StampZone::OffsetAt(std::int64_t seconds) const {
     switch (kind_) {
@@ -12,9 +12,9 @@ std::optional<int> StampZone::OffsetAt(std::int64_t seconds) const {
 }
 
 StampMoment StampZone::MomentAt(Instant instant) const {
-    if (kind_ != Kind::kNamed) return stamp::MomentAt(instant, kind_ == Kind::kUtc);
+    if (kind_ != Kind::kNamed) return moment::MomentAt(instant, kind_ == Kind::kUtc);
     zone::ZoneState state = rules_->At(instant.seconds);
     return MomentInOffset(instant, state.utcOffset, std::move(state.abbreviation));
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

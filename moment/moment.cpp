@@ -1,9 +1,9 @@
-#include "stamp/moment.h"
+#include "moment/moment.h"
 
+#include "moment/wall_time.h"
 #include "platform/platform.h"
-#include "stamp/wall_time.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 std::optional<int> LocalOffsetAt(std::int64_t seconds) {
     platform::LocalTime local;
@@ -62,4 +62,4 @@ std::optional<Instant> InstantOf(const MomentText& text, bool utc) {
     return InstantInZone(text, LocalOffsetAt);
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -7,7 +7,7 @@
 
 #include "zone/calendar.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 struct CivilTime {
     int year = 1970, month = 1, day = 1;
@@ -47,4 +47,4 @@ struct WeekFields {
 };
 WeekFields WeekFieldsOf(int year, int month, int day);
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "stamp/moment.h"
+#include "moment/moment.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 enum class StartUnit { kSecond, kMinute, kHour, kDay, kWeek, kMonth, kQuarter, kYear };
 
@@ -29,4 +29,4 @@ std::optional<StartUnit> ReadStartUnit(std::string_view text);
 // or the moment's wall clock lies outside the years 1 to 9999.
 std::optional<Instant> StartOf(Instant instant, StartUnit unit, const ZoneOffsetAt& offsetAt);
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "stamp/moment.h"
-#include "stamp/moment_text.h"
+#include "moment/moment.h"
+#include "moment/moment_text.h"
 
-namespace brezzet::stamp::testing_zones {
+namespace brezzet::moment::testing_zones {
 
 struct Change {
     std::int64_t at;
@@ -77,4 +77,4 @@ inline std::string Written(const Instant& at, const ZoneOffsetAt& zone) {
     return text;
 }
 
-} // namespace brezzet::stamp::testing_zones
+} // namespace brezzet::moment::testing_zones

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "stamp/moment.h"
+#include "moment/moment.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 // What a -shift: text adds up to, each sum signed: months (twelve to a
 // year), calendar days (seven to a week) and elapsed seconds (hours, minutes
@@ -44,4 +44,4 @@ std::optional<Shift> ReadShift(std::string_view text);
 // where one is needed.
 std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOffsetAt& offsetAt);
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

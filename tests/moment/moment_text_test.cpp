@@ -2,9 +2,9 @@
 // must be refused.
 #include <gtest/gtest.h>
 
-#include "stamp/moment_text.h"
+#include "moment/moment_text.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 namespace {
 
 MomentText Civil(CivilTime civil, int nanosecond = 0) {
@@ -137,4 +137,4 @@ INSTANTIATE_TEST_SUITE_P(
         "@-99999999999999999999999"));
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

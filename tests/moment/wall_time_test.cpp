@@ -3,10 +3,10 @@
 // at all (they go forward), with and without a preferred offset.
 #include <gtest/gtest.h>
 
-#include "stamp/wall_time.h"
+#include "moment/wall_time.h"
 #include "zone_tables.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 namespace {
 
 using namespace testing_zones;
@@ -128,4 +128,4 @@ TEST(WallClockAt, ShowsTheYearsOneToNineThousandOnly) {
 }
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -1,9 +1,9 @@
-#include "stamp/start.h"
+#include "moment/start.h"
 
-#include "stamp/wall_time.h"
+#include "moment/wall_time.h"
 #include "text/ascii.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 namespace {
 
@@ -59,4 +59,4 @@ std::optional<Instant> StartOf(Instant instant, StartUnit unit, const ZoneOffset
     return Instant{*start, 0};
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "stamp/moment.h"
+#include "moment/moment.h"
 #include "zone/time_zone.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 class StampZone {
   public:
@@ -39,4 +39,4 @@ class StampZone {
     std::optional<zone::TimeZone> rules_; // kNamed
 };
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "stamp/civil_time.h"
-#include "stamp/moment.h"
+#include "moment/civil_time.h"
+#include "moment/moment.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 // The wall clock at a moment: the civil time and the offset in force.
 struct WallClock {
@@ -54,4 +54,4 @@ std::optional<std::int64_t> ResolveWallTime(const CivilTime& wall, const ZoneOff
                                             std::optional<int> preferredOffset,
                                             SkippedTime skipped = SkippedTime::kMovedOnBySkip);
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "stamp/civil_time.h"
+#include "moment/civil_time.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 // What a moment's text says.
 struct MomentText {
@@ -44,4 +44,4 @@ std::optional<FractionDigits> ReadFractionDigits(std::string_view text);
 // in those years too. Nothing may stand before or after. Anything else: none.
 std::optional<MomentText> ReadMomentText(std::string_view text);
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

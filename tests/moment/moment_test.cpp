@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "stamp/moment.h"
+#include "moment/moment.h"
 #include "zone_tables.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 namespace {
 
 using testing_zones::kApia;
@@ -107,4 +107,4 @@ TEST(MomentAt, InUtcIsCalendarArithmetic) {
 }
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "stamp/shift.h"
+#include "moment/shift.h"
 #include "zone_tables.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 namespace {
 
 using namespace testing_zones;
@@ -205,4 +205,4 @@ TEST(Move, NoneFromAMomentOutsideTheYearsOrAZoneThatKnowsNoOffset) {
 }
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -1,8 +1,8 @@
-#include "stamp/shift.h"
+#include "moment/shift.h"
 
-#include "stamp/wall_time.h"
+#include "moment/wall_time.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOf
     return Instant{seconds, instant.nanosecond};
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -1,9 +1,9 @@
-#include "stamp/typed_date.h"
+#include "moment/typed_date.h"
 
 #include "text/ascii.h"
 #include "text/utf.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 namespace {
 
@@ -160,4 +160,4 @@ std::optional<MomentText> ReadTypedMomentText(std::string_view text, std::string
     return m;
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string_view>
 
-#include "stamp/moment_text.h"
+#include "moment/moment_text.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 // Reads, with blanks meaning spaces and tabs,
 //   [WORD blanks] DATE [blanks TIME]   or   DATE blanks WORD [blanks TIME]
@@ -38,4 +38,4 @@ namespace brezzet::stamp {
 // Another scan order: none.
 std::optional<MomentText> ReadTypedMomentText(std::string_view text, std::string_view scanOrder);
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

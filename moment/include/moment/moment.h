@@ -8,11 +8,11 @@
 #include <functional>
 #include <optional>
 
-#include "stamp/civil_time.h"
-#include "stamp/moment_text.h"
+#include "moment/civil_time.h"
+#include "moment/moment_text.h"
 #include "text/utf.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 
 // A moment: whole seconds since 1970-01-01T00:00:00Z (rounded down) and the
 // nanoseconds into that second.
@@ -62,4 +62,4 @@ std::optional<Instant> InstantOf(const MomentText& text, bool utc);
 // None when the zone's clocks skip it.
 std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt);
 
-} // namespace brezzet::stamp
+} // namespace brezzet::moment

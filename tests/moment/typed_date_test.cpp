@@ -2,9 +2,9 @@
 // and without weekday words and times, and a table of texts to refuse.
 #include <gtest/gtest.h>
 
-#include "stamp/typed_date.h"
+#include "moment/typed_date.h"
 
-namespace brezzet::stamp {
+namespace brezzet::moment {
 namespace {
 
 using namespace std::string_view_literals;
@@ -154,4 +154,4 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"01/15/2024", "MDY"}));
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::moment
