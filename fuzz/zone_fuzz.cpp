@@ -48,13 +48,17 @@ std::string Date(const RuleDate& d) {
     return out + "/" + Duration(d.time);
 }
 
-// The rule with every part written out: quoted abbreviations, both offsets,
-// both change times.
+// The rule with every part written out: quoted abbreviations, both change
+// times, both offsets but a daylight offset an hour ahead of standard time,
+// which is left implied (written out, 25:00:00 would not be an offset a rule
+// may write).
 std::string Canonical(const PosixTz& rule) {
     std::string out = "<" + rule.standard.abbreviation + ">" + Duration(-rule.standard.utcOffset);
     if (!rule.hasDst) return out;
-    return out + "<" + rule.daylight.abbreviation + ">" + Duration(-rule.daylight.utcOffset) + "," +
-           Date(rule.start) + "," + Date(rule.end);
+    out += "<" + rule.daylight.abbreviation + ">";
+    if (rule.daylight.utcOffset != rule.standard.utcOffset + 3600)
+        out += Duration(-rule.daylight.utcOffset);
+    return out + "," + Date(rule.start) + "," + Date(rule.end);
 }
 
 bool SameRule(const PosixTz& a, const PosixTz& b) {
@@ -64,12 +68,16 @@ bool SameRule(const PosixTz& a, const PosixTz& b) {
 
 void CheckRule(const PosixTz& rule, const std::vector<std::int64_t>& moments) {
     Check(!rule.standard.isDst && rule.standard.abbreviation.size() >= 3);
-    // Offsets of hours 0 to 24 with minutes and seconds: up to 24:59:59.
+    // A written offset has hours 0 to 24 with minutes and seconds: up to
+    // 24:59:59 either way. Daylight time without an offset of its own is an
+    // hour ahead of standard time, up to 25:59:59: the range a TZif file's
+    // types have (more than -25 hours, less than 26).
     constexpr int kMaxOffset = 24 * 3600 + 59 * 60 + 59;
     Check(rule.standard.utcOffset >= -kMaxOffset && rule.standard.utcOffset <= kMaxOffset);
     if (rule.hasDst) {
         Check(rule.daylight.isDst && rule.daylight.abbreviation.size() >= 3);
-        Check(rule.daylight.utcOffset >= -kMaxOffset && rule.daylight.utcOffset <= kMaxOffset);
+        Check(rule.daylight.utcOffset >= -kMaxOffset &&
+              rule.daylight.utcOffset <= kMaxOffset + 3600);
     }
     std::optional<PosixTz> again = zone::detail::ParsePosixTz(Canonical(rule));
     Check(again.has_value() && SameRule(*again, rule));

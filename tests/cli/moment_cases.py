@@ -3,6 +3,8 @@
 # time, so none needs the fixed clock; the zones come from -tz:, which reads
 # the same database on every platform.
 
+import struct
+
 ISO = ["-iso"]
 ISO_NS = ["-date:%04d-%02d-%02d", "-decor:T", "-time:%02d:%02d:%02d", "-frac:.%3:09d",
           "-zone:%5:s"]
@@ -304,4 +306,47 @@ CASES += [
               b"Cannot read file nothing here.txt\r\n20240115-103005", clock=True),
     file_case("-file: an empty path", ["-file:"], b"Cannot read file \r\n20240115-103005",
               clock=True),
+]
+
+
+def tzif(offsets, footer):
+    """A version 2 TZif file without changes: the types' offsets (seconds east, the first holds
+    before any change) and the footer's TZ rule."""
+    def block(size):
+        names = b"".join(b"T%d\0" % i for i in range(len(offsets)))
+        header = b"TZif2" + b"\0" * 15 + struct.pack(">6l", 0, 0, 0, 0, len(offsets), len(names))
+        types = b"".join(struct.pack(">lBB", offset, 0, 4 * i) for i, offset in enumerate(offsets))
+        return header + types + names
+    return block(4) + block(8) + b"\n" + footer + b"\n"
+
+
+# A zone of the system's database (TZDIR) whose offset reaches a day or more: TZif data and TZ
+# rules allow offsets up to 25:59:59, which no RFC 3339 stamp can write (hours 00-23). Such a zone
+# is not used: "Unknown time zone" and the local zone, as for any name without a usable zone.
+WIDE_ZONES = {
+    "zones": None, "zones/Test": None,
+    "zones/Test/Daylight25": tzif([86400], b"IST-24IDT,M4.4.4/26,0"),
+    "zones/Test/Standard24": tzif([86400], b"IST-24"),
+    "zones/Test/West24": tzif([-86400], b"<-24>24"),
+    "zones/Test/Widest": tzif([86399], b"<+235959>-23:59:59"),
+    "zones/Test/WidestWest": tzif([-86399], b"<-235959>23:59:59"),
+    "zones/Europe": None,
+    "zones/Europe/Berlin": tzif([86400], b"IST-24"),
+}
+
+
+def wide_zone(name, stdout):
+    return at("-tz: a database zone %s" % name, ISO + ["-tz:" + name, "-at:2024-05-16T10:30:05Z"],
+              stdout, {"TZ": "UTC", "TZDIR": "zones"}, in_folder=True, files=WIDE_ZONES,
+              posix_only="the Windows build has the built-in copy only")
+
+
+CASES += [
+    wide_zone("Test/Daylight25", b"Unknown time zone Test/Daylight25\r\n2024-05-16T10:30:05+00:00"),
+    wide_zone("Test/Standard24", b"Unknown time zone Test/Standard24\r\n2024-05-16T10:30:05+00:00"),
+    wide_zone("Test/West24", b"Unknown time zone Test/West24\r\n2024-05-16T10:30:05+00:00"),
+    wide_zone("Test/Widest", b"2024-05-17T10:30:04+23:59"),
+    wide_zone("Test/WidestWest", b"2024-05-15T10:30:06-23:59"),
+    # The built-in copy answers for a zone it has.
+    wide_zone("Europe/Berlin", b"2024-05-16T12:30:05+02:00"),
 ]

@@ -210,6 +210,34 @@ TEST_F(ZoneFolder, SystemFilesComeFirst) {
     ExpectFound(folder, {{"Mars", nullptr}, {"Europe/Oslo/x/..", nullptr}});
 }
 
+// Offsets of a day or more, which TZif data and TZ rules allow up to
+// 25:59:59, cannot be written as hours 00 to 23: such a zone is not used.
+TEST_F(ZoneFolder, OffsetsOfADayOrMoreAreNotUsed) {
+    test::Block daylightRule{.types = {{19800, 0, 0}}, .abbreviations = std::string("IST\0", 4)};
+    Write("zoneinfo/Test/DaylightRule", test::Version2(daylightRule, "IST-24IDT,M4.4.4/26,0"));
+    Write("zoneinfo/Test/StandardRule", test::Version2(daylightRule, "IST-24"));
+    Write("zoneinfo/Test/Type", FixedZone(24 * 3600, "DAY"));
+    Write("zoneinfo/Test/TypeWest", FixedZone(-24 * 3600, "DAY"));
+    Write("zoneinfo/Test/Widest", FixedZone(24 * 3600 - 1, "WID"));
+    Write("zoneinfo/Test/WidestWest", FixedZone(-(24 * 3600 - 1), "WID"));
+    Write("zoneinfo/Test/Rule", test::Version2(daylightRule, "IST-22IDT,M4.4.4/26,0"));
+    Write("zoneinfo/Europe/Berlin", FixedZone(24 * 3600, "DAY"));
+    const std::string folder = Folder();
+    ExpectFound(folder, {
+                            {"Test/DaylightRule", nullptr},
+                            {"Test/StandardRule", nullptr},
+                            {"Test/Type", nullptr},
+                            {"Test/TypeWest", nullptr},
+                            {"Test/Widest", "Test/Widest"},
+                            {"Test/WidestWest", "Test/WidestWest"},
+                            {"Test/Rule", "Test/Rule"},
+                        });
+    // A zone the built-in copy has comes from the copy.
+    std::optional<TimeZone> berlin = FindTimeZoneIn("Europe/Berlin", folder);
+    ASSERT_TRUE(berlin.has_value());
+    EXPECT_EQ(berlin->At(Utc(2024, 1, 15)).utcOffset, 3600);
+}
+
 TEST_F(ZoneFolder, NamesNeverLeaveTheFolder) {
     Write("outside", FixedZone(1234, "OUT"));
     Write("zoneinfo/inside", FixedZone(1234, "INS"));
