@@ -28,6 +28,8 @@ cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
 
-# Each fuzz target for a short while (fuzz/README.md has the long campaigns).
+# Each fuzz target's corpus replayed and a fixed number of mutations from a
+# fixed seed: the same inputs on every run (fuzz/README.md has the random,
+# timed campaigns, run by hand).
 tools/deps.sh fuzz
-fuzz/run.sh 15
+fuzz/check.sh

@@ -180,7 +180,9 @@ def run_on_zone_clock(cmd, env, **kwargs):
     fixed = calendar.timegm(time.strptime(FIXED_TIME, "%Y-%m-%d %H:%M:%S"))
     with tempfile.TemporaryDirectory() as zone_dir:
         zone = os.path.join(zone_dir, "fixed.tzif")
-        for _ in range(5):
+        # A run that ends in another second than it began is run again: on a
+        # loaded machine as often as it takes (the bound is a guard only).
+        for _ in range(100):
             now = time.time()
             if now % 1 > 0.5:
                 time.sleep(1 - now % 1)  # start early in a second

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The fuzz step of the test command: the same inputs on every run and every
+# machine. Builds the targets with Clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer into build/fuzz, each as check_<target> with the
+# deterministic main of check_main.cpp, then runs each: its committed corpus
+# (fuzz/corpus/<target>, past findings among them) replayed, then a fixed
+# number of mutations of it from a fixed seed. A failure is a regression that
+# the printed command reproduces. The random, timed campaigns that grow the
+# corpus are fuzz/run.sh's (fuzz/README.md).
+# Usage: fuzz/check.sh [TARGET...]   (default every target)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=build/fuzz
+seed=20261214
+
+# Mutations of a target: a few seconds each on one core; the translation-file
+# target writes and reads whole files for every input.
+runs_of() {
+  case "$1" in
+    tr) echo 10000 ;;
+    *) echo 200000 ;;
+  esac
+}
+
+cxx=${FUZZ_CXX:-$(command -v clang++ || command -v clang++-14)}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
+  -DBREZZET_FUZZ=ON -DBREZZET_TESTS=OFF >/dev/null
+
+if [ $# -gt 0 ]; then
+  targets=("$@")
+else
+  targets=()
+  for f in fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" _fuzz.cpp)"); done
+fi
+ninja -C "$build" "${targets[@]/#/check_}" >/dev/null
+mkdir -p "$build/check"
+
+run_one() {
+  local t=$1
+  "$build/bin/check_$t" "$(runs_of "$t")" "$seed" "$build/check/$t-finding" "fuzz/corpus/$t" \
+    >"$build/check/$t.log" 2>&1
+}
+
+pids=() names=() failed=0 passed=0
+jobs=${JOBS:-$(nproc)}
+for t in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 0.2; done
+  run_one "$t" &
+  pids+=($!) names+=("$t")
+done
+for i in "${!pids[@]}"; do
+  t=${names[$i]}
+  log=$build/check/$t.log
+  if wait "${pids[$i]}"; then
+    passed=$((passed + 1))
+    echo "fuzz $t: ok, $(tail -n 1 "$log")"
+  else
+    failed=$((failed + 1))
+    echo "fuzz $t: FOUND"
+    tail -n 40 "$log"
+    echo "reproduce: fuzz/check.sh $t   (log $log)"
+  fi
+done
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
