@@ -305,3 +305,15 @@ CASES += [
     file_case("-file: an empty path", ["-file:"], b"Cannot read file \r\n20240115-103005",
               clock=True),
 ]
+
+# A relative path of 300 characters, five folders deep: beyond the 260 that
+# the Windows file APIs take where long paths are not enabled.
+DEEP_FOLDERS = "/".join("folder-%d-%s" % (level, "x" * 46) for level in range(5))
+DEEP_FILE = DEEP_FOLDERS + "/" + "stamped".ljust(300 - len(DEEP_FOLDERS) - 5, "-") + ".log"
+assert len(DEEP_FILE) == 300
+
+CASES += [
+    at("-file: a path of 300 characters", ISO + ["-file:" + DEEP_FILE],
+       b"2024-03-05T06:07:08+00:00", in_folder=True, files={DEEP_FILE: b"x"},
+       mtimes={DEEP_FILE: STAMPED_NS}),
+]
