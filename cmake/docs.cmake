@@ -5,9 +5,6 @@
 # beside it, the Windows ZIP as LICENSE.txt beside README.md at its top.
 # Manual pages go in gzip-compressed on Linux, as Debian installs them.
 
-set(BREZZET_MAINTAINER "brezzet maintainers <maintainers@brezzet.invalid>"
-    CACHE STRING "Name and address of the packages' maintainer (the Maintainer field)")
-
 set(brezzet_doc_dir ${PROJECT_BINARY_DIR}/package-docs)
 
 if(WIN32)

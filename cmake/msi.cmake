@@ -24,9 +24,9 @@ function(brezzet_xml_escape variable text)
   set(${variable} "${text}" PARENT_SCOPE)
 endfunction()
 
-# "Name <address>" names the manufacturer by its name part.
-string(REGEX REPLACE "[ \t]*<[^>]*>[ \t]*$" "" manufacturer "${BREZZET_MAINTAINER}")
-brezzet_xml_escape(BREZZET_MSI_MANUFACTURER "${manufacturer}")
+# "Name <address>" names the manufacturer by its name part, as the programs'
+# version resources name their company (windows_resources.cmake).
+brezzet_xml_escape(BREZZET_MSI_MANUFACTURER "${BREZZET_MAINTAINER_NAME}")
 brezzet_xml_escape(BREZZET_MSI_CONTACT "${BREZZET_MAINTAINER}")
 brezzet_xml_escape(BREZZET_MSI_SUMMARY "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}")
 

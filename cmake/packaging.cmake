@@ -11,7 +11,7 @@
 
 set(CPACK_PACKAGE_NAME brezzet)
 set(CPACK_PACKAGE_VENDOR "brezzet")
-set(CPACK_PACKAGE_CONTACT "${BREZZET_MAINTAINER}") # docs.cmake
+set(CPACK_PACKAGE_CONTACT "${BREZZET_MAINTAINER}") # CMakeLists.txt
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "date-time stamps for file names and log lines")
 # Lines of at most 80 characters, as the Debian description field wants them.

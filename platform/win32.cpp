@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 #include "text/utf.h"
@@ -21,8 +22,59 @@ const wchar_t* Wide(const std::u16string& s) {
     return reinterpret_cast<const wchar_t*>(s.c_str());
 }
 
+bool StartsWith(const std::u16string& text, std::u16string_view prefix) {
+    return text.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool IsSlash(char16_t c) {
+    return c == u'\\' || c == u'/';
+}
+
+// A full path in itself: "C:\..." or a network or device path ("\\...");
+// anything else ("name", "C:name", "\name") counts from the current folder.
+bool IsFullPath(const std::u16string& path) {
+    if (path.size() >= 2 && IsSlash(path[0]) && IsSlash(path[1])) return true;
+    return path.size() >= 3 && path[1] == u':' && IsSlash(path[2]);
+}
+
+// True when the path, made full, stays below MAX_PATH characters, the limit
+// of the file APIs on a system without long paths enabled.
+bool FitsMaxPath(const std::u16string& path) {
+    if (path.size() >= MAX_PATH) return false;
+    if (IsFullPath(path)) return true;
+    // The current folder's length with its terminating zero, which stands
+    // for the separator between the two ("\name" and "C:name" are measured
+    // the same way, near enough).
+    return GetCurrentDirectoryW(0, nullptr) + path.size() < MAX_PATH;
+}
+
+// The extended form of a long path: "\\?\" before the full path, or
+// "\\?\UNC\" in place of the "\\" of a network path. The system takes it up
+// to 32767 characters long whether or not long paths are enabled, and uses
+// it as it stands: GetFullPathNameW first does what it would otherwise do,
+// making a relative path full, turning "/" into "\" and resolving "." and
+// "..". A path already in a device form stays as it is; so does one the
+// system cannot make full, whose failure the file API then reports.
+std::u16string ExtendedPath(const std::u16string& path) {
+    if (StartsWith(path, u"\\\\?\\")) return path;
+    DWORD room = GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
+    if (room == 0) return path;
+    std::u16string full(room, u'\0');
+    DWORD length =
+        GetFullPathNameW(Wide(path), room, reinterpret_cast<wchar_t*>(full.data()), nullptr);
+    if (length == 0 || length >= room) return path;
+    full.resize(length);
+    if (StartsWith(full, u"\\\\?\\") || StartsWith(full, u"\\\\.\\")) return full;
+    if (StartsWith(full, u"\\\\")) return u"\\\\?\\UNC\\" + full.substr(2);
+    return u"\\\\?\\" + full;
+}
+
+// A path for the file APIs: as it stands when it fits below MAX_PATH, which
+// every system takes, else in its extended form, so that paths beyond 260
+// characters work also where long paths are not enabled.
 std::u16string WidePath(const std::string& utf8) {
-    return text::Utf8ToWide(utf8);
+    std::u16string path = text::Utf8ToWide(utf8);
+    return FitsMaxPath(path) ? path : ExtendedPath(path);
 }
 
 std::string Utf8Path(const wchar_t* wide, std::size_t length) {

@@ -7,12 +7,13 @@ set -euo pipefail
 # files with python3; the tests also compare the Windows zone table with
 # CLDR's (unicode-cldr-core), and the CLDR calendar data with the npm packages
 # it is made from, which npm installs (nodejs and npm); Node.js's Intl writes
-# the dates of the CLDR differential test.
+# the dates of the CLDR differential test. The Windows tests read the
+# programs' version resources and manifests back with pefile (python3-pefile).
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++ python3 tzdata) ;;
   test) packages=(cmake ninja-build g++ python3 tzdata libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core nodejs npm) ;;
   package) packages=(cmake ninja-build g++ python3 tzdata dpkg-dev file lintian) ;;
-  windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools) ;;
+  windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools python3-pefile) ;;
   fuzz) packages=(cmake ninja-build python3 tzdata clang-14 libclang-rt-14-dev) ;;
   # bench/: hyperfine; BusyBox's date, moreutils' ts and gawk to compare with.
   bench) packages=(cmake ninja-build g++ python3 tzdata hyperfine busybox moreutils gawk) ;;

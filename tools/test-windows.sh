@@ -8,21 +8,9 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
-# The cross compilers and Wine come from Debian; install them when missing.
-if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 ||
-    ! command -v x86_64-w64-mingw32-windres >/dev/null 2>&1 ||
-    ! command -v wine >/dev/null 2>&1 || [ ! -d /usr/src/googletest ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "test-windows: needs the Debian packages g++-mingw-w64-x86-64-posix," \
-            "binutils-mingw-w64-x86-64, wine, wine64 and libgtest-dev" >&2
-        exit 1
-    fi
-    echo "test-windows: installing mingw-w64 and Wine"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-        mingw-w64-x86-64-dev wine wine64 libgtest-dev >/dev/null
-fi
+# The cross compilers, Wine, GoogleTest's sources, the MSI tools and pefile
+# come from Debian: tools/deps.sh installs the ones missing.
+tools/deps.sh windows
 
 cmake --preset windows
 cmake --build --preset windows

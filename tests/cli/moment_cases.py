@@ -350,3 +350,16 @@ CASES += [
     # The built-in copy answers for a zone it has.
     wide_zone("Europe/Berlin", b"2024-05-16T12:30:05+02:00"),
 ]
+
+
+# A relative path of 300 characters, five folders deep: beyond the 260 that
+# the Windows file APIs take where long paths are not enabled.
+DEEP_FOLDERS = "/".join("folder-%d-%s" % (level, "x" * 46) for level in range(5))
+DEEP_FILE = DEEP_FOLDERS + "/" + "stamped".ljust(300 - len(DEEP_FOLDERS) - 5, "-") + ".log"
+assert len(DEEP_FILE) == 300
+
+CASES += [
+    at("-file: a path of 300 characters", ISO + ["-file:" + DEEP_FILE],
+       b"2024-03-05T06:07:08+00:00", in_folder=True, files={DEEP_FILE: b"x"},
+       mtimes={DEEP_FILE: STAMPED_NS}),
+]

@@ -11,7 +11,7 @@ The case file is Python: it defines CASES, a list of dicts with
   stdout    the exact expected bytes
   env       extra environment entries (optional)
   files     {name: bytes} placed beside a private copy of the program (optional;
-            None makes a folder)
+            None makes a folder; a name with "/" lies in folders made for it)
   links     {name: target} symbolic links made beside it (optional)
   mtimes    {name: nanoseconds since 1970} modification times given to the
             files, folders and links' targets (optional)
@@ -325,6 +325,7 @@ def run_case(case, program_dir, preload, options):
         shutil.copy2(program_path(program_dir, program), exe)
         for name, data in case.get("files", {}).items():
             path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
             if data is None:
                 os.mkdir(path)
             else:
