@@ -5,11 +5,13 @@ set -euo pipefail
 
 # Every build makes the built-in copy of the time zone database from tzdata's
 # files with python3; the tests also compare the Windows zone table with
-# CLDR's (unicode-cldr-core). The Windows tests read the programs' version
-# resources and manifests back with pefile (python3-pefile).
+# CLDR's (unicode-cldr-core), and the CLDR calendar data with the npm packages
+# it is made from, which npm installs (nodejs and npm); Node.js's Intl writes
+# the dates of the CLDR differential test. The Windows tests read the
+# programs' version resources and manifests back with pefile (python3-pefile).
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++ python3 tzdata) ;;
-  test) packages=(cmake ninja-build g++ python3 tzdata libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core) ;;
+  test) packages=(cmake ninja-build g++ python3 tzdata libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core nodejs npm) ;;
   package) packages=(cmake ninja-build g++ python3 tzdata dpkg-dev file lintian) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools python3-pefile) ;;
   fuzz) packages=(cmake ninja-build python3 tzdata clang-14 libclang-rt-14-dev) ;;
@@ -28,15 +30,31 @@ make_locales() {
   done
 }
 
+# The npm packages of CLDR's data that tools/gen_cldr_dates.py reads, as
+# tools/cldr/package-lock.json pins them, in tools/cldr/node_modules; again
+# only when the lock file changed since the last install.
+cldr_modules() {
+  [ "$1" = test ] || return 0
+  local dir
+  dir="$(cd "$(dirname "$0")" && pwd)/cldr"
+  [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return 0
+  (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
+    { echo "deps: npm ci in $dir failed" >&2; return 1; }
+}
+
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
+# A Node.js from elsewhere than Debian may bring its own npm, which Debian's
+# npm package conflicts with: a working npm command is enough.
 missing=()
 for p in "${packages[@]}"; do
+  [ "$p" = npm ] && command -v npm >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -eq 0 ]; then
   make_locales "${1:-build}"
+  cldr_modules "${1:-build}"
   exit 0
 fi
 
@@ -48,3 +66,4 @@ export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 make_locales "${1:-build}"
+cldr_modules "${1:-build}"
