@@ -61,6 +61,21 @@ bool HasArgument(const std::vector<String>& arguments, std::string_view name) {
     return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
 }
 
+// The ISO 8601 column, and the four options that -iso stands for in a later
+// place.
+constexpr const char* kIsoColumn[] = {"-date:%04d-%02d-%02d", "-decor:T", "-time:%02d:%02d:%02d",
+                                      "-zone:%5:s"};
+
+void MergeArgument(OptionList& options, const String& arg) {
+    std::string_view key(arg);
+    key = key.substr(0, key.find(':'));
+    int index = FindOptionByPrefix(options, key);
+    if (index >= 0)
+        options[std::size_t(index)] = arg;
+    else
+        options.push_back(arg);
+}
+
 } // namespace
 
 int FindOptionByPrefix(const OptionList& options, std::string_view key) {
@@ -70,14 +85,13 @@ int FindOptionByPrefix(const OptionList& options, std::string_view key) {
 }
 
 void MergeArguments(OptionList& options, const std::vector<String>& arguments) {
-    for (const String& arg : arguments) {
-        std::string_view key(arg);
-        key = key.substr(0, key.find(':'));
-        int index = FindOptionByPrefix(options, key);
-        if (index >= 0)
-            options[std::size_t(index)] = arg;
-        else
-            options.push_back(arg);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        MergeArgument(options, arguments[i]);
+        // As the first argument -iso has chosen the column; in a later place
+        // its four options are merged where it stands, one after the other.
+        if (i > 0 && BeginsWith(arguments[i], kIsoOption))
+            for (const char* option : kIsoColumn)
+                MergeArgument(options, option);
     }
 }
 
@@ -85,7 +99,7 @@ OptionList DefaultOptions(const std::vector<String>& arguments) {
     if (!arguments.empty() && BeginsWith(arguments[0], kDefault2Option))
         return {"-date:%02d-%02d-%02d", "-decor:--", "-time:%02d:%02d:%02d"};
     if (!arguments.empty() && BeginsWith(arguments[0], kIsoOption))
-        return {"-date:%04d-%02d-%02d", "-decor:T", "-time:%02d:%02d:%02d", "-zone:%5:s"};
+        return OptionList(std::begin(kIsoColumn), std::end(kIsoColumn));
     return {"-date:%02d%02d%02d", "-decor:-", "-time:%02d%02d%02d"};
 }
 

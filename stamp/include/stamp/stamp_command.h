@@ -20,7 +20,9 @@ using OptionList = std::vector<String>;
 void StampCommand();
 
 // Each argument replaces the entry that begins with its key (the bytes before
-// its first ":"), or is added at the end when no entry does.
+// its first ":"), or is added at the end when no entry does. An argument
+// after the first that begins with "-iso" is merged, then the four options of
+// the ISO 8601 column, in turn, as if they stood there.
 void MergeArguments(OptionList& options, const std::vector<String>& arguments);
 
 // The lowest index whose entry begins with the key; -1 when none does.
