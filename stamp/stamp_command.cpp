@@ -10,6 +10,7 @@
 #include "stamp/lines.h"
 #include "stamp/pieces.h"
 #include "stamp/settings.h"
+#include "stamp/stamp_span.h"
 #include "usage.h"
 
 namespace brezzet::stamp {
@@ -26,8 +27,8 @@ struct Prefix {
 
 // The walk takes the first prefix an entry begins with; an entry that begins
 // with none is unknown. The settings (-utc, -tz:, -lang:, -at:, -file:,
-// -start:, -shift:, -lines) and the columns' switches are read before the
-// walk and passed over in it.
+// -start:, -shift:, -lines, -until:, -since:) and the columns' switches are
+// read before the walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
     {kHelpOption, Action::kUsage},
@@ -49,6 +50,9 @@ constexpr Prefix kPrefixes[] = {
     {kLinesOption, Action::kPass},
     {kElapsedOption, Action::kPiece, Piece::kElapsed},
     {kDeltaOption, Action::kPiece, Piece::kDelta},
+    {kUntilOption, Action::kPass},
+    {kSinceOption, Action::kPass},
+    {kSpanOption, Action::kPiece, Piece::kSpan},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {
@@ -122,6 +126,12 @@ StampLayout WalkOptions(const OptionList& options) {
     return layout;
 }
 
+bool HasPiece(const StampLayout& layout, Piece piece) {
+    for (const StampPart& part : layout)
+        if (part.piece == piece) return true;
+    return false;
+}
+
 String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
                   LanguageCode language, const StampDurations& durations) {
     String stamp;
@@ -136,6 +146,16 @@ String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
     return stamp;
 }
 
+String StampAt(const OptionList& options, const StampSettings& settings, LanguageCode language,
+               moment::Instant clockReading, std::int64_t sinceStart) {
+    const moment::StampMoment moment = StampMomentOf(settings, clockReading);
+    const StampLayout layout = WalkOptions(options);
+    StampDurations durations{sinceStart, sinceStart};
+    if (HasPiece(layout, Piece::kSpan))
+        durations.span = StampSpanOf(settings, moment, clockReading);
+    return BuildStamp(layout, moment, language, durations);
+}
+
 void StampCommand() {
     const std::int64_t start = platform::ReadMonotonicClock();
     const std::vector<String>& arguments = frame::CommandLineArgs();
@@ -147,11 +167,9 @@ void StampCommand() {
     LanguageCode language = settings.language ? settings.language : CurrentLanguage();
     if (std::optional<String> separator = ReadLineSeparator(options))
         return StampLines(WalkOptions(options), settings, language, *separator, start);
-    moment::StampMoment moment = StampMomentOf(settings, moment::ReadClock());
+    const moment::Instant clock = moment::ReadClock();
     const std::int64_t sinceStart = platform::ReadMonotonicClock() - start;
-    StampLayout layout = WalkOptions(options);
-    frame::ConsoleOutput().PutString(
-        BuildStamp(layout, moment, language, StampDurations{sinceStart, sinceStart}));
+    frame::ConsoleOutput().PutString(StampAt(options, settings, language, clock, sinceStart));
 }
 
 } // namespace brezzet::stamp

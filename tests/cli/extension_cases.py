@@ -27,6 +27,9 @@ HELP = USAGE + (
     b"quarter or year\r\n"
     b"-shift:AMOUNTS move the moment by signed groups of N and y, mo, w, d, h, min or s, "
     b"eg -shift:-1d or -shift:+1mo-1d; after -start:\r\n"
+    b"-until:MOMENT the other end of the -span: piece, read as -at: reads its moment: the span "
+    b"until then\r\n"
+    b"-since:MOMENT the same, the span since then; of -until: and -since: the later counts\r\n"
     b"-frac:format milliseconds, microseconds, nanoseconds, eg -frac:.%03d\r\n"
     b"-zone:format offset sign, hours, minutes, zone name, +hh:mm (Z under -utc), eg -zone:%5:s\r\n"
     b"-epoch:format seconds and milliseconds since 1970-01-01T00:00:00Z (int64), eg -epoch:%lld\r\n"
@@ -38,7 +41,11 @@ HELP = USAGE + (
     b"> log; -lines:TEXT puts TEXT after the stamp instead\r\n"
     b"-elapsed:format time since the start: hours, minutes, seconds, milliseconds, microseconds, "
     b"total seconds, total milliseconds, eg -elapsed:%02d:%02d:%02d.%03d\r\n"
-    b"-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d\r\n")
+    b"-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d\r\n"
+    b"-span:format the span from the stamp's moment to -until: or -since: (without them, until "
+    b"the clock), as TC39 Temporal counts it: sign (- or nothing), years, months, days, hours, "
+    b"minutes, seconds, milliseconds, whole days, total hours, minutes, seconds and milliseconds "
+    b"(int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%14:s\r\n")
 
 VERSION = b"brezzet 0.1.0\r\n"
 
