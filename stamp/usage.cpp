@@ -55,7 +55,7 @@ void PrintHelp() {
         "-span:format the span from the stamp's moment to -until: or -since: (without them, "
         "until the clock), as TC39 Temporal counts it: sign (- or nothing), years, months, days, "
         "hours, minutes, seconds, milliseconds, whole days, total hours, minutes, seconds and "
-        "milliseconds (int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%14:s\n");
+        "milliseconds (int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%10:lld\n");
 }
 
 void PrintVersion() {

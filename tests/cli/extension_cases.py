@@ -45,7 +45,7 @@ HELP = USAGE + (
     b"-span:format the span from the stamp's moment to -until: or -since: (without them, until "
     b"the clock), as TC39 Temporal counts it: sign (- or nothing), years, months, days, hours, "
     b"minutes, seconds, milliseconds, whole days, total hours, minutes, seconds and milliseconds "
-    b"(int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%14:s\r\n")
+    b"(int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%10:lld\r\n")
 
 VERSION = b"brezzet 0.1.0\r\n"
 
