@@ -53,8 +53,13 @@ std::optional<StartUnit> ReadStartUnit(std::string_view text) {
 std::optional<Instant> StartOf(Instant instant, StartUnit unit, const ZoneOffsetAt& offsetAt) {
     std::optional<WallClock> wall = WallClockAt(instant.seconds, offsetAt);
     if (!wall) return std::nullopt;
+    // A second, minute or hour keeps the moment's own offset where its
+    // start is shown twice; a day and the longer units start at the first
+    // instant of their first day.
+    std::optional<int> preferred;
+    if (unit <= StartUnit::kHour) preferred = wall->offset;
     std::optional<std::int64_t> start = ResolveWallTime(StartCivil(wall->civil, unit), offsetAt,
-                                                        wall->offset, SkippedTime::kEndOfSkip);
+                                                        preferred, SkippedTime::kEndOfSkip);
     if (!start) return std::nullopt;
     return Instant{*start, 0};
 }

@@ -6,6 +6,7 @@
 #include "option_names.h"
 #include "platform/platform.h"
 #include "stamp/line_splitter.h"
+#include "stamp/stamp_span.h"
 
 namespace brezzet::stamp {
 
@@ -16,9 +17,7 @@ namespace {
 constexpr std::size_t kReadSize = 128 * 1024;
 
 bool HasDurations(const StampLayout& layout) {
-    for (const StampPart& part : layout)
-        if (part.piece == Piece::kElapsed || part.piece == Piece::kDelta) return true;
-    return false;
+    return HasPiece(layout, Piece::kElapsed) || HasPiece(layout, Piece::kDelta);
 }
 
 // The bytes written before a line: the stamp and the separator in their
@@ -31,9 +30,9 @@ class LinePrefix {
           timed_(HasDurations(layout)) {}
 
     const String& For(const moment::StampMoment& moment, StampDurations durations) {
-        if (!timed_) durations = {};
+        if (!timed_) durations.elapsed = durations.delta = 0;
         if (built_ && moment == moment_ && durations.elapsed == durations_.elapsed &&
-            durations.delta == durations_.delta)
+            durations.delta == durations_.delta && durations.span == durations_.span)
             return bytes_;
         moment_ = moment;
         durations_ = durations;
@@ -70,6 +69,7 @@ void StampLines(const StampLayout& layout, const StampSettings& settings, Langua
                 const String& separator, std::int64_t start) {
     frame::CoutStream& out = frame::ConsoleOutput();
     LinePrefix prefix(layout, language, separator);
+    const bool spanned = HasPiece(layout, Piece::kSpan);
     const std::unique_ptr<char[]> buffer(new char[kReadSize]);
     LineSplitter splitter;
     std::int64_t previousArrival = start;
@@ -80,7 +80,10 @@ void StampLines(const StampLayout& layout, const StampSettings& settings, Langua
         if (count <= 0) return;
         // Every line that starts in this read arrived now.
         const std::int64_t arrival = platform::ReadMonotonicClock();
-        const moment::StampMoment moment = StampMomentOf(settings, moment::ReadClock());
+        const moment::Instant clock = moment::ReadClock();
+        const moment::StampMoment moment = StampMomentOf(settings, clock);
+        // The span from this read's moment, as every line of the read shows it.
+        const moment::Span span = spanned ? StampSpanOf(settings, moment, clock) : moment::Span{};
         // The first line of the read follows one of an earlier read (or the
         // start); the others arrived together with it: their delta is 0.
         const String* laterPrefix = nullptr;
@@ -90,11 +93,11 @@ void StampLines(const StampLayout& layout, const StampSettings& settings, Langua
             if (piece.startsLine) {
                 const String* bytes = laterPrefix;
                 if (first) {
-                    bytes = &prefix.For(moment, {arrival - start, arrival - previousArrival});
+                    bytes = &prefix.For(moment, {arrival - start, arrival - previousArrival, span});
                     previousArrival = arrival;
                     first = false;
                 } else if (!bytes) {
-                    bytes = laterPrefix = &prefix.For(moment, {arrival - start, 0});
+                    bytes = laterPrefix = &prefix.For(moment, {arrival - start, 0, span});
                 }
                 out.PutRaw(bytes->data(), bytes->size());
             }

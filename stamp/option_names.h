@@ -28,6 +28,9 @@ inline constexpr std::string_view kShiftOption = "-shift:";
 inline constexpr std::string_view kLinesOption = "-lines";
 inline constexpr std::string_view kElapsedOption = "-elapsed:";
 inline constexpr std::string_view kDeltaOption = "-delta:";
+inline constexpr std::string_view kUntilOption = "-until:";
+inline constexpr std::string_view kSinceOption = "-since:";
+inline constexpr std::string_view kSpanOption = "-span:";
 // Recognised only as whole arguments, wherever they stand.
 inline constexpr std::string_view kLongHelpArgument = "--help";
 inline constexpr std::string_view kVersionArgument = "--version";

@@ -10,7 +10,7 @@ namespace brezzet::stamp {
 
 namespace {
 
-constexpr int kMaxArguments = 7;
+constexpr int kMaxArguments = 14;
 
 // A piece's arguments, built in place.
 struct Arguments {
@@ -41,6 +41,18 @@ Arguments DurationArguments(std::int64_t nanoseconds) {
             7};
 }
 
+// A span's arguments, every part without its sign. The parts below a day
+// and the whole days fit an int for spans within the years 1 to 9999.
+Arguments SpanArguments(const moment::Span& s) {
+    const std::int64_t seconds = s.elapsedSeconds;
+    return {{Value(s.sign < 0 ? "-" : ""), Value(int(s.years)), Value(int(s.months)),
+             Value(int(s.days)), Value(int(s.hours)), Value(s.minutes), Value(s.seconds),
+             Value(s.milliseconds), Value(int(s.wholeDays)), Value(seconds / 3600),
+             Value(seconds / 60), Value(seconds),
+             Value(seconds * 1000 + s.elapsedNanoseconds / 1000000), Value(moment::SpanText(s))},
+            14};
+}
+
 Arguments ArgumentsOf(Piece piece, const moment::StampMoment& m, const StampDurations& d) {
     const moment::CivilTime& c = m.civil;
     switch (piece) {
@@ -66,6 +78,7 @@ Arguments ArgumentsOf(Piece piece, const moment::StampMoment& m, const StampDura
     }
     case Piece::kElapsed: return DurationArguments(d.elapsed);
     case Piece::kDelta: return DurationArguments(d.delta);
+    case Piece::kSpan: return SpanArguments(d.span);
     }
     return {};
 }

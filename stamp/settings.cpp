@@ -117,6 +117,15 @@ StampSettings ReadSettings(const std::vector<String>& options) {
         } else if (BeginsWith(entry, kShiftOption)) {
             shiftEntry = i;
             settings.shift = moment::ReadShift(entry.substr(kShiftOption.size()));
+        } else if (BeginsWith(entry, kUntilOption) || BeginsWith(entry, kSinceOption)) {
+            // The other end of the span, read as -at: reads its moment.
+            const bool since = BeginsWith(entry, kSinceOption);
+            String text = entry.substr((since ? kSinceOption : kUntilOption).size());
+            settings.spanEnd.reset();
+            if (std::optional<moment::Instant> other = ReadAtMoment(text, settings))
+                settings.spanEnd = SpanEnd{*other, since};
+            else
+                messages.Set(i, "Invalid moment ", text);
         }
     }
     // A shift is valid when it can be taken from the stamp's moment.

@@ -10,6 +10,7 @@
 #include "stamp/lines.h"
 #include "stamp/pieces.h"
 #include "stamp/settings.h"
+#include "stamp/stamp_span.h"
 #include "usage.h"
 
 namespace brezzet::stamp {
@@ -26,8 +27,8 @@ struct Prefix {
 
 // The walk takes the first prefix an entry begins with; an entry that begins
 // with none is unknown. The settings (-utc, -tz:, -lang:, -at:, -file:,
-// -start:, -shift:, -lines) and the columns' switches are read before the
-// walk and passed over in it.
+// -start:, -shift:, -lines, -until:, -since:) and the columns' switches are
+// read before the walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
     {kHelpOption, Action::kUsage},
@@ -49,6 +50,9 @@ constexpr Prefix kPrefixes[] = {
     {kLinesOption, Action::kPass},
     {kElapsedOption, Action::kPiece, Piece::kElapsed},
     {kDeltaOption, Action::kPiece, Piece::kDelta},
+    {kUntilOption, Action::kPass},
+    {kSinceOption, Action::kPass},
+    {kSpanOption, Action::kPiece, Piece::kSpan},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {
@@ -61,6 +65,21 @@ bool HasArgument(const std::vector<String>& arguments, std::string_view name) {
     return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
 }
 
+// The ISO 8601 column, and the four options that -iso stands for in a later
+// place.
+constexpr const char* kIsoColumn[] = {"-date:%04d-%02d-%02d", "-decor:T", "-time:%02d:%02d:%02d",
+                                      "-zone:%5:s"};
+
+void MergeArgument(OptionList& options, const String& arg) {
+    std::string_view key(arg);
+    key = key.substr(0, key.find(':'));
+    int index = FindOptionByPrefix(options, key);
+    if (index >= 0)
+        options[std::size_t(index)] = arg;
+    else
+        options.push_back(arg);
+}
+
 } // namespace
 
 int FindOptionByPrefix(const OptionList& options, std::string_view key) {
@@ -70,14 +89,13 @@ int FindOptionByPrefix(const OptionList& options, std::string_view key) {
 }
 
 void MergeArguments(OptionList& options, const std::vector<String>& arguments) {
-    for (const String& arg : arguments) {
-        std::string_view key(arg);
-        key = key.substr(0, key.find(':'));
-        int index = FindOptionByPrefix(options, key);
-        if (index >= 0)
-            options[std::size_t(index)] = arg;
-        else
-            options.push_back(arg);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        MergeArgument(options, arguments[i]);
+        // As the first argument -iso has chosen the column; in a later place
+        // its four options are merged where it stands, one after the other.
+        if (i > 0 && BeginsWith(arguments[i], kIsoOption))
+            for (const char* option : kIsoColumn)
+                MergeArgument(options, option);
     }
 }
 
@@ -85,7 +103,7 @@ OptionList DefaultOptions(const std::vector<String>& arguments) {
     if (!arguments.empty() && BeginsWith(arguments[0], kDefault2Option))
         return {"-date:%02d-%02d-%02d", "-decor:--", "-time:%02d:%02d:%02d"};
     if (!arguments.empty() && BeginsWith(arguments[0], kIsoOption))
-        return {"-date:%04d-%02d-%02d", "-decor:T", "-time:%02d:%02d:%02d", "-zone:%5:s"};
+        return OptionList(std::begin(kIsoColumn), std::end(kIsoColumn));
     return {"-date:%02d%02d%02d", "-decor:-", "-time:%02d%02d%02d"};
 }
 
@@ -108,6 +126,12 @@ StampLayout WalkOptions(const OptionList& options) {
     return layout;
 }
 
+bool HasPiece(const StampLayout& layout, Piece piece) {
+    for (const StampPart& part : layout)
+        if (part.piece == piece) return true;
+    return false;
+}
+
 String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
                   LanguageCode language, const StampDurations& durations) {
     String stamp;
@@ -122,6 +146,16 @@ String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
     return stamp;
 }
 
+String StampAt(const OptionList& options, const StampSettings& settings, LanguageCode language,
+               moment::Instant clockReading, std::int64_t sinceStart) {
+    const moment::StampMoment moment = StampMomentOf(settings, clockReading);
+    const StampLayout layout = WalkOptions(options);
+    StampDurations durations{sinceStart, sinceStart};
+    if (HasPiece(layout, Piece::kSpan))
+        durations.span = StampSpanOf(settings, moment, clockReading);
+    return BuildStamp(layout, moment, language, durations);
+}
+
 void StampCommand() {
     const std::int64_t start = platform::ReadMonotonicClock();
     const std::vector<String>& arguments = frame::CommandLineArgs();
@@ -133,11 +167,9 @@ void StampCommand() {
     LanguageCode language = settings.language ? settings.language : CurrentLanguage();
     if (std::optional<String> separator = ReadLineSeparator(options))
         return StampLines(WalkOptions(options), settings, language, *separator, start);
-    moment::StampMoment moment = StampMomentOf(settings, moment::ReadClock());
+    const moment::Instant clock = moment::ReadClock();
     const std::int64_t sinceStart = platform::ReadMonotonicClock() - start;
-    StampLayout layout = WalkOptions(options);
-    frame::ConsoleOutput().PutString(
-        BuildStamp(layout, moment, language, StampDurations{sinceStart, sinceStart}));
+    frame::ConsoleOutput().PutString(StampAt(options, settings, language, clock, sinceStart));
 }
 
 } // namespace brezzet::stamp

@@ -35,6 +35,9 @@ void PrintHelp() {
         "quarter or year\n"
         "-shift:AMOUNTS move the moment by signed groups of N and y, mo, w, d, h, min or s, "
         "eg -shift:-1d or -shift:+1mo-1d; after -start:\n"
+        "-until:MOMENT the other end of the -span: piece, read as -at: reads its moment: the "
+        "span until then\n"
+        "-since:MOMENT the same, the span since then; of -until: and -since: the later counts\n"
         "-frac:format milliseconds, microseconds, nanoseconds, eg -frac:.%03d\n"
         "-zone:format offset sign, hours, minutes, zone name, +hh:mm (Z under -utc), "
         "eg -zone:%5:s\n"
@@ -42,13 +45,17 @@ void PrintHelp() {
         "eg -epoch:%lld\n"
         "-week:format ISO week-based year, ISO week, ISO weekday (1 Monday), weekday "
         "(0 Sunday), day of year, eg -week:%04d-W%02d-%d\n"
-        "-iso as first argument: -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d "
-        "-zone:%5:s\n"
+        "-iso the options -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d -zone:%5:s "
+        "where it stands; as first argument the column the stamp starts from\n"
         "-lines every line of standard input after a stamp and a blank, "
         "eg command | brezzet -lines > log; -lines:TEXT puts TEXT after the stamp instead\n"
         "-elapsed:format time since the start: hours, minutes, seconds, milliseconds, "
         "microseconds, total seconds, total milliseconds, eg -elapsed:%02d:%02d:%02d.%03d\n"
-        "-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d\n");
+        "-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d\n"
+        "-span:format the span from the stamp's moment to -until: or -since: (without them, "
+        "until the clock), as TC39 Temporal counts it: sign (- or nothing), years, months, days, "
+        "hours, minutes, seconds, milliseconds, whole days, total hours, minutes, seconds and "
+        "milliseconds (int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%10:lld\n");
 }
 
 void PrintVersion() {

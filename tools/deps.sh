@@ -5,10 +5,11 @@ set -euo pipefail
 
 # Every build makes the built-in copy of the time zone database from tzdata's
 # files with python3; the tests also compare the Windows zone table with
-# CLDR's (unicode-cldr-core), and the CLDR calendar data with the npm packages
-# it is made from, which npm installs (nodejs and npm); Node.js's Intl writes
-# the dates of the CLDR differential test. The Windows tests read the
-# programs' version resources and manifests back with pefile (python3-pefile).
+# CLDR's (unicode-cldr-core), the CLDR calendar data with the npm packages it
+# is made from, and spans, shifts and starts with TC39 Temporal's polyfill;
+# Node.js (nodejs, npm) runs the polyfill and writes the dates of the CLDR
+# differential test with its Intl. The Windows tests read the programs'
+# version resources and manifests back with pefile (python3-pefile).
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++ python3 tzdata) ;;
   test) packages=(cmake ninja-build g++ python3 tzdata libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core nodejs npm) ;;
@@ -30,40 +31,44 @@ make_locales() {
   done
 }
 
-# The npm packages of CLDR's data that tools/gen_cldr_dates.py reads, as
-# tools/cldr/package-lock.json pins them, in tools/cldr/node_modules; again
-# only when the lock file changed since the last install.
-cldr_modules() {
-  [ "$1" = test ] || return 0
+# The npm packages of a folder with a committed package-lock.json, into its
+# node_modules, exactly as the lock file names them; again only when the lock
+# file has changed since the last install.
+npm_modules() {
   local dir
-  dir="$(cd "$(dirname "$0")" && pwd)/cldr"
-  [ "$dir/node_modules/.package-lock.json" -nt "$dir/package-lock.json" ] && return 0
+  dir="$(cd "$(dirname "$0")/.." && pwd)/$1"
+  cmp -s "$dir/package-lock.json" "$dir/node_modules/.installed-lock" 2>/dev/null && return 0
   (cd "$dir" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
     { echo "deps: npm ci in $dir failed" >&2; return 1; }
+  cp "$dir/package-lock.json" "$dir/node_modules/.installed-lock"
+}
+
+# CLDR's data that tools/gen_cldr_dates.py reads, and the polyfill of the
+# Temporal differential test.
+test_modules() {
+  [ "$1" = test ] || return 0
+  npm_modules tools/cldr
+  npm_modules tests/cli/temporal
 }
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-# A Node.js from elsewhere than Debian may bring its own npm, which Debian's
-# npm package conflicts with: a working npm command is enough.
 missing=()
 for p in "${packages[@]}"; do
+  # A Node.js from another source than Debian carries npm in its own package,
+  # which Debian's npm conflicts with: a working npm command is enough.
   [ "$p" = npm ] && command -v npm >/dev/null && continue
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if [ ${#missing[@]} -eq 0 ]; then
-  make_locales "${1:-build}"
-  cldr_modules "${1:-build}"
-  exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  if ! command -v apt-get >/dev/null; then
+    echo "missing packages: ${missing[*]} (install them, then run again)" >&2
+    exit 1
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
-
-if ! command -v apt-get >/dev/null; then
-  echo "missing packages: ${missing[*]} (install them, then run again)" >&2
-  exit 1
-fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 make_locales "${1:-build}"
-cldr_modules "${1:-build}"
+test_modules "${1:-build}"

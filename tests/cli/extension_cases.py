@@ -27,17 +27,25 @@ HELP = USAGE + (
     b"quarter or year\r\n"
     b"-shift:AMOUNTS move the moment by signed groups of N and y, mo, w, d, h, min or s, "
     b"eg -shift:-1d or -shift:+1mo-1d; after -start:\r\n"
+    b"-until:MOMENT the other end of the -span: piece, read as -at: reads its moment: the span "
+    b"until then\r\n"
+    b"-since:MOMENT the same, the span since then; of -until: and -since: the later counts\r\n"
     b"-frac:format milliseconds, microseconds, nanoseconds, eg -frac:.%03d\r\n"
     b"-zone:format offset sign, hours, minutes, zone name, +hh:mm (Z under -utc), eg -zone:%5:s\r\n"
     b"-epoch:format seconds and milliseconds since 1970-01-01T00:00:00Z (int64), eg -epoch:%lld\r\n"
     b"-week:format ISO week-based year, ISO week, ISO weekday (1 Monday), weekday (0 Sunday), "
     b"day of year, eg -week:%04d-W%02d-%d\r\n"
-    b"-iso as first argument: -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d -zone:%5:s\r\n"
+    b"-iso the options -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d -zone:%5:s where it "
+    b"stands; as first argument the column the stamp starts from\r\n"
     b"-lines every line of standard input after a stamp and a blank, eg command | brezzet -lines "
     b"> log; -lines:TEXT puts TEXT after the stamp instead\r\n"
     b"-elapsed:format time since the start: hours, minutes, seconds, milliseconds, microseconds, "
     b"total seconds, total milliseconds, eg -elapsed:%02d:%02d:%02d.%03d\r\n"
-    b"-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d\r\n")
+    b"-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d\r\n"
+    b"-span:format the span from the stamp's moment to -until: or -since: (without them, until "
+    b"the clock), as TC39 Temporal counts it: sign (- or nothing), years, months, days, hours, "
+    b"minutes, seconds, milliseconds, whole days, total hours, minutes, seconds and milliseconds "
+    b"(int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%10:lld\r\n")
 
 VERSION = b"brezzet 0.1.0\r\n"
 
@@ -129,8 +137,21 @@ CASES = [
     at("-iso at a zero offset", ["-iso", "-at:2024-01-15T10:30:05"], b"2024-01-15T10:30:05+00:00"),
     at("-iso prefix as first argument", ["-isox", "-at:2024-01-15T10:30:05"],
        b"2024-01-15T10:30:05+00:00"),
-    at("-iso in a later place is passed over", ["-at:2024-01-15T10:30:05", "-iso"],
-       b"20240115-103005"),
+    # a later -iso: its four options where it stands
+    at("-iso in a later place", ["-at:2024-01-15T10:30:05", "-iso"],
+       b"2024-01-15T10:30:05+00:00"),
+    at("-iso after -tz:", ["-tz:Asia/Tokyo", "-iso", "-at:2024-01-15T10:30:05Z"],
+       b"2024-01-15T19:30:05+09:00"),
+    at("-iso after -default2", ["-default2", "-iso", "-at:2024-01-15T10:30:05"],
+       b"2024-01-15T10:30:05+00:00"),
+    at("-iso replaces earlier pieces", ["-date:%d", "-zone: %4:s", "-at:2024-01-15T10:30:05",
+                                        "-iso"], b"2024-01-15T10:30:05+00:00"),
+    at("a -date: after a later -iso replaces its date",
+       ["-at:2024-01-15T10:30:05", "-iso", "-date:%d/%d/%d"], b"2024/1/15T10:30:05+00:00"),
+    at("a later -iso after -frac: puts its zone last",
+       ["-frac:.%03d", "-iso", "-at:2024-01-15T10:30:05.5"], b"2024-01-15T10:30:05.500+00:00"),
+    at("a later -isox counts as -iso", ["-at:2024-01-15T10:30:05", "-isox"],
+       b"2024-01-15T10:30:05+00:00"),
     at("-iso with -default2 second", ["-iso", "-default2", "-at:2024-01-15T10:30:05"],
        b"2024-01-15T10:30:05+00:00"),
     at("-iso: -d replaces the date entry", ["-iso", "-d", "-at:2024-01-15T10:30:05"],

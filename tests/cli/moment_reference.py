@@ -30,8 +30,10 @@ The rules, in the order they apply:
   zone's clock shows the civil time (none where the clock skips it);
 - -start:: the wall clock cut back to the unit's start (week: Monday; quarter:
   1 January, April, July, October), the fraction dropped; a start shown twice
-  is the one with the moment's own offset, else the earlier; a start the
-  clock skips is the end of the skip (the change of offset itself);
+  is, for a second, minute or hour, the one with the moment's own offset,
+  else the earlier; for a day and longer units the earlier (the day's first
+  instant); a start the clock skips is the end of the skip (the change of
+  offset itself);
 - -shift:: the sums of its groups (months = 12 y + mo, days = 7 w + d,
   seconds = 3600 h + 60 min + s); on the wall clock the months (the day
   clamped to the month's end), then the days, the time of day kept, resolved
@@ -193,7 +195,7 @@ def start_of(seconds, zone, unit):
             hour=0 if keep >= 3 else wall.hour,
             day=1 if keep >= 5 else wall.day,
             month=(wall.month - 1) // 3 * 3 + 1 if keep == 6 else 1 if keep == 7 else wall.month)
-    return resolve(wall, zone, preferred=offset, skip_end=True)
+    return resolve(wall, zone, preferred=offset if unit in UNITS[:3] else None, skip_end=True)
 
 
 # --- -shift: -----------------------------------------------------------------
@@ -282,6 +284,10 @@ SELF_TEST = [
     ("2024-10-26T02:30:00", "Europe/Berlin", None, "+1d", "2024-10-27T02:30:00.000000000+02:00"),
     ("2024-10-27T02:30:00+01:00", "Europe/Berlin", "hour", None,
      "2024-10-27T02:00:00.000000000+01:00"),
+    ("2009-11-17T14:29:47-03:30", "America/St_Johns", "month", None,
+     "2009-11-01T00:00:00.000000000-02:30"),
+    ("2009-11-01T00:00:30-03:30", "America/St_Johns", "hour", None,
+     "2009-11-01T00:00:00.000000000-03:30"),
     ("2024-10-27T02:30:00+01:00", "Europe/Berlin", None, "+1d-1d",
      "2024-10-27T02:30:00.000000000+01:00"),
     ("2024-03-09T12:00:00", "America/New_York", None, "+1d",

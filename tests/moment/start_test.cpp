@@ -56,6 +56,10 @@ TEST_P(Start, IsTheFirstMomentOfTheUnitOnTheWallClock) {
 // hour from 02:00 starts when the clocks show it, at 02:30.
 const TableZone kSkipFromHalfPast{"skip from 01:30", 3600, {{1704069000, 7200}}};
 
+// St. John's moved its clocks at 00:01 until 2011: back from -02:30 to -03:30
+// at 2009-11-01T02:31Z, so that the day's first minute came twice.
+const TableZone kStJohns{"St. John's", -9000, {{1257042660, -12600}}};
+
 constexpr const char* kWednesday = "2024-01-17T10:30:05.5+01:00";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,10 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "2024-04-06T23:00:00-04:00"},
         StartCase{&kSantiago, "2024-04-06T23:30:00-03:00", StartUnit::kHour,
                   "2024-04-06T23:00:00-03:00"},
+        // a day starts at the first of its midnights, whatever the moment's offset
         StartCase{&kBackOverDateLine, "2011-12-30T12:00:00-10:00", StartUnit::kDay,
-                  "2011-12-30T00:00:00-10:00"},
+                  "2011-12-30T00:00:00+14:00"},
         StartCase{&kBackOverDateLine, "2011-12-30T12:00:00+14:00", StartUnit::kDay,
-                  "2011-12-30T00:00:00+14:00"}));
+                  "2011-12-30T00:00:00+14:00"},
+        StartCase{&kStJohns, "2009-11-17T14:29:47-03:30", StartUnit::kMonth,
+                  "2009-11-01T00:00:00-02:30"},
+        StartCase{&kStJohns, "2009-11-01T00:00:30-03:30", StartUnit::kDay,
+                  "2009-11-01T00:00:00-02:30"},
+        StartCase{&kStJohns, "2009-11-01T00:00:30-03:30", StartUnit::kHour,
+                  "2009-11-01T00:00:00-03:30"}));
 
 // An offset in force for eighteen hours only, which the search of the two
 // days around a civil time does not see (it finds the same wall clock shown

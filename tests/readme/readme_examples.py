@@ -3,15 +3,18 @@
 
 Usage: readme_examples.py README PROGRAM_DIR FAKETIME_LIBRARY
 
-In each fenced code block of README, a line that begins with "$ " is a command and the lines
-after it, up to the next command or the block's end, are its output. The commands of a block run
-one after another in one shell (so a variable or file one makes is there for the next), in a
-folder of the block's own that holds the files of fixtures/, with private copies of the programs
-first on PATH, the clock fixed at 2024-01-15 10:30:05 and TZ=UTC. Message lines end with CR LF;
-the comparison reads CR LF as a line end, and the stamp without line end as a last line.
+In each fenced code block of README, a line that begins with "$ " is a command (lines right after
+it that begin with "> " continue it) and the lines after it, up to the next command or the block's
+end, are its output. The commands of a block run one after another in one shell (so a variable or
+file one makes is there for the next), in a folder of the block's own that holds the files of
+fixtures/ and what setup.sh makes there, with private copies of the programs first on PATH, the
+clock fixed at 2024-01-15 10:30:05 and TZ=UTC. The clock is read from the file that
+FAKETIME_TIMESTAMP_FILE names, so a fixture may move it on. Message lines end with CR LF; the
+comparison reads CR LF as a line end, and the stamp without line end as a last line.
 
 An HTML comment before a block (after the previous block) sets what its commands need:
     <!-- examples: TZ=Europe/Berlin -->    environment entries, NAME=VALUE
+    <!-- examples: clock=09:58:17 -->      the clock at another time of 2024-01-15
     <!-- examples: timing -->              the output depends on pauses: the clock runs from the
                                            fixed moment, and digits are not compared
     <!-- examples: skip -->                the block is not run
@@ -56,16 +59,20 @@ def parse_examples(lines, start):
     for offset, line in enumerate(lines, 1):
         if line.startswith("$ "):
             examples.append({"line": start + offset, "command": line[2:], "expected": []})
+        elif line.startswith("> ") and examples and not examples[-1]["expected"]:
+            examples[-1]["command"] += "\n" + line[2:]
         elif examples:
             examples[-1]["expected"].append(line)
     return examples
 
 
 def parse_settings(prose):
-    settings = {"env": {}, "timing": False, "skip": False}
+    settings = {"env": {}, "timing": False, "skip": False, "clock": FIXED_TIME}
     for match in SETTINGS.finditer(prose):
         for word in re.sub(r"\(.*?\)", " ", match.group(1), flags=re.S).split():
-            if "=" in word:
+            if word.startswith("clock="):
+                settings["clock"] = FIXED_TIME.split()[0] + " " + word[len("clock="):]
+            elif "=" in word:
                 name, value = word.split("=", 1)
                 settings["env"][name] = value
             elif word in ("timing", "skip"):
@@ -92,10 +99,14 @@ def run_block(settings, examples, program_dir, preload):
             shutil.copy2(os.path.join(program_dir, program), bin_dir)
         work = os.path.join(folder, "work")
         shutil.copytree(os.path.join(HERE, "fixtures"), work)
+        subprocess.run([os.path.join(HERE, "setup.sh")], cwd=work, check=True)
+        clock_file = os.path.join(folder, "clock")
+        with open(clock_file, "w") as f:
+            f.write(("@" if settings["timing"] else "") + settings["clock"] + "\n")
         script = "".join("%s\nprintf '%s'\n" % (e["command"], MARK) for e in examples)
         env = {"PATH": bin_dir + ":/usr/bin:/bin", "TZ": "UTC", "LANG": "C.UTF-8",
-               "LD_PRELOAD": preload,
-               "FAKETIME": ("@" if settings["timing"] else "") + FIXED_TIME}
+               "LD_PRELOAD": preload, "FAKETIME_TIMESTAMP_FILE": clock_file,
+               "FAKETIME_NO_CACHE": "1", "NO_FAKE_STAT": "1"}
         if settings["timing"]:
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
         env.update(settings["env"])

@@ -97,6 +97,27 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"a text given to %d is its text", Piece::kZone, "%d%d", Utc(kMoment), kEnUs,
                   "+d0"}));
 
+// -span: hands over the span's parts without sign, the whole days, the
+// totals as int64s and the ISO 8601 text; the sign is a text of its own.
+TEST(SpanPiece, HandsOverItsFourteenArguments) {
+    auto utc = [](std::int64_t) { return std::optional<int>(0); };
+    const moment::Instant from{1705314605, 0};       // 2024-01-15T10:30:05Z
+    const moment::Instant to{1742308511, 789012345}; // 2025-03-18T14:35:11.789012345Z
+    const char* kAll = "%1:s|%2:d|%3:d|%4:d|%5:d|%6:d|%7:d|%8:d|%9:d|%10:lld|%11:lld|%12:lld|"
+                       "%13:lld|%14:s";
+    StampDurations until, since;
+    until.span = moment::SpanUntil(from, to, utc);
+    since.span = moment::SpanSince(from, to, utc);
+    const moment::StampMoment m;
+    EXPECT_EQ(FormatPiece(Piece::kSpan, kAll, m, kEnUs, until),
+              "|1|2|3|4|5|6|789|428|10276|616565|36993906|36993906789|P1Y2M3DT4H5M6.789012345S");
+    EXPECT_EQ(FormatPiece(Piece::kSpan, kAll, m, kEnUs, since),
+              "-|1|2|3|4|5|6|789|428|10276|616565|36993906|36993906789|-P1Y2M3DT4H5M6.789012345S");
+    EXPECT_EQ(FormatPiece(Piece::kSpan, "%9:lld days", m, kEnUs, since), "428 days");
+    EXPECT_EQ(FormatPiece(Piece::kSpan, "%1:s%10:lld h", m, kEnUs, since), "-10276 h");
+    EXPECT_EQ(FormatPiece(Piece::kSpan, "%14:s", m, kEnUs, StampDurations{}), "PT0S");
+}
+
 struct LanguageCase {
     const char* code;
     bool accepted;

@@ -7,6 +7,7 @@
 
 #include "lang/lookup.h"
 #include "moment/moment.h"
+#include "moment/span.h"
 
 namespace brezzet::stamp {
 
@@ -22,14 +23,20 @@ enum class Piece {
     // milliseconds (int64)
     kElapsed,
     kDelta,
+    // -span:  sign ("-" or ""), years, months, days, hours, minutes, seconds,
+    // milliseconds, whole days, total hours, minutes, seconds and
+    // milliseconds (int64), the ISO 8601 duration
+    kSpan,
 };
 
-// The durations of the -elapsed: and -delta: pieces, in nanoseconds of the
-// monotonic clock: since the program started, and since the previous line
-// arrived (since the start for the first line and for a single stamp).
+// The durations the pieces show besides the moment: of -elapsed: and -delta:
+// in nanoseconds of the monotonic clock, since the program started and since
+// the previous line arrived (since the start for the first line and for a
+// single stamp); and the span of -span:.
 struct StampDurations {
     std::int64_t elapsed = 0;
     std::int64_t delta = 0;
+    moment::Span span = {};
 };
 
 // The piece's text in the language. The date and time pieces pass ints only;

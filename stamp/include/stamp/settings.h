@@ -1,6 +1,7 @@
 // The settings of a stamp: options that apply to the whole stamp wherever
 // they stand in the option list (-utc, -tz:, -lang:, -at:, -file:, -start:,
-// -shift:). They are read before the walk, which passes over them.
+// -shift:, -until:, -since:). They are read before the walk, which passes
+// over them.
 #pragma once
 
 #include <optional>
@@ -14,12 +15,20 @@
 
 namespace brezzet::stamp {
 
+// The other end of the span that -span: shows: -until:MOMENT or
+// -since:MOMENT.
+struct SpanEnd {
+    moment::Instant other;
+    bool since = false; // the stamp since the other end, else until it
+};
+
 struct StampSettings {
     moment::StampZone zone = moment::StampZone::Local(); // -utc or -tz:, the later; else local
     LanguageCode language = 0;              // -lang:, without character set; 0 when not given
     std::optional<moment::Instant> moment;  // -at: or -file:, the later, when it names a moment
     std::optional<moment::StartUnit> start; // -start:
     std::optional<moment::Shift> shift;     // -shift:
+    std::optional<SpanEnd> spanEnd;         // -until: or -since:, the later, when it reads
 };
 
 // Reads the settings from the merged option list. A setting that cannot be
@@ -28,7 +37,9 @@ struct StampSettings {
 // UNIT", "Invalid shift AMOUNTS"); the lines go out in list order, and the
 // clock, the local zone, the current language and the moment as it is stay
 // in force. A shift is tried on the settings' moment, or the clock's: one
-// that leaves the years 1 to 9999 is invalid.
+// that leaves the years 1 to 9999 is invalid. A -until: or -since: text
+// that names no moment is an invalid moment as well, and the span then ends
+// at the clock, as without either.
 StampSettings ReadSettings(const std::vector<String>& options);
 
 // What a stamp shows for one reading of the clock: the settings' own moment

@@ -12,6 +12,7 @@
 #include "lang/lookup.h"
 #include "moment/moment.h"
 #include "stamp/pieces.h"
+#include "stamp/settings.h"
 
 namespace brezzet::stamp {
 
@@ -20,7 +21,9 @@ using OptionList = std::vector<String>;
 void StampCommand();
 
 // Each argument replaces the entry that begins with its key (the bytes before
-// its first ":"), or is added at the end when no entry does.
+// its first ":"), or is added at the end when no entry does. An argument
+// after the first that begins with "-iso" is merged, then the four options of
+// the ISO 8601 column, in turn, as if they stood there.
 void MergeArguments(OptionList& options, const std::vector<String>& arguments);
 
 // The lowest index whose entry begins with the key; -1 when none does.
@@ -44,9 +47,18 @@ using StampLayout = std::vector<StampPart>;
 // the stamp's parts are returned in list order.
 StampLayout WalkOptions(const OptionList& options);
 
+// Whether a part of the layout is the piece.
+bool HasPiece(const StampLayout& layout, Piece piece);
+
 // The stamp: the parts built from the moment and the durations in the
 // language.
 String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
                   LanguageCode language, const StampDurations& durations);
+
+// The single stamp of the merged list and its settings for one reading of
+// the clock, sinceStart nanoseconds after the program started: the walk's
+// lines go out at once, and the stamp is returned.
+String StampAt(const OptionList& options, const StampSettings& settings, LanguageCode language,
+               moment::Instant clockReading, std::int64_t sinceStart);
 
 } // namespace brezzet::stamp

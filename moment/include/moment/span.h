@@ -1,0 +1,62 @@
+// The span between two moments (-span:), as TC39 Temporal's ZonedDateTime
+// until() and since() compute it in a zone: whole years, months and days of
+// the zone's calendar, then the elapsed time that remains; besides, the
+// whole calendar days and the elapsed time itself. Pure functions over a
+// zone's offsets.
+#pragma once
+
+#include <cstdint>
+
+#include "moment/moment.h"
+#include "text/utf.h"
+
+namespace brezzet::moment {
+
+// A span. The parts are without sign; sign is -1, 0 or 1.
+struct Span {
+    int sign = 0;
+    // Balanced with years as the largest unit: calendar years, months and
+    // days, then the elapsed time that remains in hours down to nanoseconds
+    // (hours not wrapped at 24: the rest can pass a day where the clocks
+    // go back, as 02:30 to 02:15 of the next day, the second time).
+    std::int64_t years = 0, months = 0, days = 0;
+    std::int64_t hours = 0;
+    int minutes = 0, seconds = 0;
+    int milliseconds = 0, microseconds = 0, nanoseconds = 0;
+    // With days as the largest unit: the whole calendar days (a day of 23
+    // or 25 hours counts as one).
+    std::int64_t wholeDays = 0;
+    // The elapsed time: whole seconds and the nanoseconds beyond them.
+    std::int64_t elapsedSeconds = 0;
+    int elapsedNanoseconds = 0;
+    friend bool operator==(const Span&, const Span&) = default;
+};
+
+// from.until(to, { largestUnit: "years" }) with both moments on the zone's
+// wall clock:
+// 1. moments on the same calendar date differ by their elapsed time alone;
+// 2. otherwise the date part runs from the first moment's date to the last
+//    date on which the first moment's time of day (resolved as Temporal's
+//    "compatible" does: a time shown twice is the earlier, a skipped one
+//    moves on by the skip) is not beyond the second moment, and the
+//    elapsed time from there is the rest;
+// 3. the date part counts years while the first date's month and day, so
+//    many years on, do not pass the other date; then months the same way,
+//    the day of the month compared as it stands (January 31 plus a month
+//    is not reached before March); then the days from the first date plus
+//    those months, its day made the month's last where the month is
+//    shorter.
+// So 2024-01-31 until 2024-03-01 is 1 month 1 day, until 2024-02-29 is 29
+// days, and 2024-03-31 until 2024-02-29 is -1 month. Where the zone knows no
+// offset, UTC's is taken, as the stamp's reading of the local zone does.
+Span SpanUntil(Instant from, Instant to, const ZoneOffsetAt& offsetAt);
+
+// from.since(to, { largestUnit: "years" }): from.until(to) with the sign
+// turned (not to.until(from), which differs at the ends of months).
+Span SpanSince(Instant from, Instant to, const ZoneOffsetAt& offsetAt);
+
+// The span as Temporal's Duration.prototype.toString() writes it: "P1M1D",
+// "-PT1H30M", "PT1.5S", "PT0S" (the fraction with its trailing zeros cut).
+String SpanText(const Span& span);
+
+} // namespace brezzet::moment

@@ -1,0 +1,14 @@
+#include "stamp/stamp_span.h"
+
+namespace brezzet::stamp {
+
+moment::Span StampSpanOf(const StampSettings& settings, const moment::StampMoment& stamp,
+                         moment::Instant clockReading) {
+    const moment::Instant from{stamp.epochSeconds, stamp.nanosecond};
+    const moment::ZoneOffsetAt offsets = settings.zone.Offsets();
+    if (!settings.spanEnd) return moment::SpanUntil(from, clockReading, offsets);
+    if (settings.spanEnd->since) return moment::SpanSince(from, settings.spanEnd->other, offsets);
+    return moment::SpanUntil(from, settings.spanEnd->other, offsets);
+}
+
+} // namespace brezzet::stamp

@@ -1,0 +1,52 @@
+// A test driver for the differential tests: it runs the stamp command's steps
+// (the merge, the settings, the walk and the stamp) once for every line of
+// standard input, whose arguments are separated by tabs, and writes what a
+// run of brezzet would write, then a record separator and a line end. The
+// clock reads 2024-01-15T10:30:05Z throughout. So thousands of cases take
+// one process, under an emulator too, instead of one process each.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "frame/application.h"
+#include "frame/console.h"
+#include "stamp/stamp_command.h"
+
+namespace {
+
+using namespace brezzet;
+
+constexpr moment::Instant kClock{1705314605, 0};
+
+std::vector<String> SplitAtTabs(const std::string& line) {
+    std::vector<String> arguments;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t tab = line.find('\t', start);
+        arguments.push_back(line.substr(start, tab - start));
+        if (tab == std::string::npos) return arguments;
+        start = tab + 1;
+    }
+}
+
+void RunLines() {
+    frame::Stream& out = frame::ConsoleOutput();
+    for (std::string line; std::getline(std::cin, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::vector<String> arguments = SplitAtTabs(line);
+        stamp::OptionList options = stamp::DefaultOptions(arguments);
+        stamp::MergeArguments(options, arguments);
+        const stamp::StampSettings settings = stamp::ReadSettings(options);
+        const LanguageCode language = settings.language ? settings.language : CurrentLanguage();
+        out.PutString(stamp::StampAt(options, settings, language, kClock, 0));
+        out.PutText("\x1e\n");
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    frame::StartApplication(argc, argv);
+    frame::RunApplicationBody(RunLines);
+    return frame::ApplicationExitCode();
+}

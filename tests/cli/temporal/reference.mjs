@@ -1,0 +1,126 @@
+// The answers of TC39 Temporal's reference polyfill for the differential test
+// of spans, shifts and starts (temporal_differential.py beside this folder).
+// Reads a JSON array of cases from standard input and writes a JSON array of
+// answers, one text each, in the same order; a case the polyfill refuses
+// gets "error: " and its message.
+//
+// Moments are [seconds, nanoseconds] since 1970-01-01T00:00:00Z, the
+// nanoseconds 0 to 999999999.
+import { Temporal } from '@js-temporal/polyfill';
+
+const NS = 1000000000n;
+
+function zoned(moment, zone) {
+  return new Temporal.ZonedDateTime(BigInt(moment[0]) * NS + BigInt(moment[1]), zone);
+}
+
+const pad = (n, width) => String(n).padStart(width, '0');
+
+// The stamp of -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d
+// -frac:.%3:09d -zone:%5:s.
+function stampOf(z) {
+  const fraction = z.millisecond * 1000000 + z.microsecond * 1000 + z.nanosecond;
+  return `${pad(z.year, 4)}-${pad(z.month, 2)}-${pad(z.day, 2)}T${pad(z.hour, 2)}:` +
+         `${pad(z.minute, 2)}:${pad(z.second, 2)}.${pad(fraction, 9)}${z.offset}`;
+}
+
+// The fourteen arguments of -span:, joined by "|".
+//
+// The polyfill implements an earlier text of Temporal in one respect: of two
+// moments on the same calendar date, the current text's difference is the
+// elapsed time between them, while the polyfill goes back to the first
+// moment's time of day on that date, which the clocks may show twice (an
+// hour of elapsed time too many, or a throw: "mixed-sign values"). For such
+// pairs the answer is the polyfill's own elapsed time, until() and since()
+// with hours the largest unit, as the current text gives it.
+function span(c) {
+  const a = zoned(c.a, c.zone);
+  const b = zoned(c.b, c.zone);
+  const sameDate = a.toPlainDate().equals(b.toPlainDate());
+  const largestUnit = sameDate ? 'hours' : 'years';
+  const d = c.op === 'since' ? a.since(b, { largestUnit }) : a.until(b, { largestUnit });
+  const wholeDays = sameDate ? 0 : Math.abs(a.until(b, { largestUnit: 'days' }).days);
+  let ns = b.epochNanoseconds - a.epochNanoseconds;
+  if (ns < 0n) ns = -ns;
+  const totals = [3600n * NS, 60n * NS, NS, 1000000n].map((unit) => (ns / unit).toString());
+  return [d.sign < 0 ? '-' : '', d.years, d.months, d.days, d.hours, d.minutes, d.seconds,
+          d.milliseconds].map((v) => (typeof v === 'number' ? Math.abs(v) : v))
+    .concat([wholeDays], totals, [d.toString()]).join('|');
+}
+
+// -shift: months, then days on the wall clock (a time shown twice is the
+// earlier, a skipped one moves on by the skip: "compatible"), then elapsed
+// seconds. Temporal's own add() takes one sign for all its fields; the date
+// part is added on the plain wall clock the same way, one field after the
+// other, so that mixed signs ("+1mo-1d") keep their meaning.
+function shift(c) {
+  let z = zoned(c.at, c.zone);
+  if (c.months !== 0 || c.days !== 0) {
+    const wall = z.toPlainDateTime().add({ months: c.months }).add({ days: c.days });
+    z = wall.toZonedDateTime(c.zone, { disambiguation: 'compatible' });
+  }
+  return stampOf(z.add({ seconds: c.seconds }));
+}
+
+// The first instant of the first day of a unit, as startOfDay() finds it.
+function startOfDate(date, zone) {
+  return date.toZonedDateTime({ timeZone: zone });
+}
+
+// -start: a second, minute or hour as round({ roundingMode: 'floor' }) takes
+// it back, keeping the moment's own offset where the start is shown twice;
+// a start the clocks skip is the end of the skip, the first instant of the
+// unit that the clocks show (round() would resolve it past the skip, which
+// can lie after the moment itself). A day and the longer units start at
+// startOfDay() of their first day.
+function start(c) {
+  const z = zoned(c.at, c.zone);
+  if (['second', 'minute', 'hour'].includes(c.unit)) {
+    const wall = z.toPlainDateTime().round({ smallestUnit: c.unit, roundingMode: 'floor' });
+    // Where the clocks skip the start, its earlier reading shows another time.
+    const before = wall.toZonedDateTime(c.zone, { disambiguation: 'earlier' });
+    if (!before.toPlainDateTime().equals(wall)) {
+      return stampOf(before.getTimeZoneTransition('next'));
+    }
+    return stampOf(z.round({ smallestUnit: c.unit, roundingMode: 'floor' }));
+  }
+  const date = z.toPlainDate();
+  switch (c.unit) {
+    case 'day': return stampOf(z.startOfDay());
+    case 'week': return stampOf(startOfDate(date.subtract({ days: date.dayOfWeek - 1 }), c.zone));
+    case 'month': return stampOf(startOfDate(date.with({ day: 1 }), c.zone));
+    case 'quarter':
+      return stampOf(startOfDate(date.with({ month: Math.floor((date.month - 1) / 3) * 3 + 1,
+                                             day: 1 }), c.zone));
+    case 'year': return stampOf(startOfDate(date.with({ month: 1, day: 1 }), c.zone));
+    default: throw new Error(`unknown unit ${c.unit}`);
+  }
+}
+
+// The zone's changes of offset from one moment up to another: [seconds, the
+// offset after it in seconds], after [first, the offset at first].
+function transitions(c) {
+  let z = zoned([c.from, 0], c.zone);
+  const found = [[c.from, z.offsetNanoseconds / 1e9]];
+  for (;;) {
+    z = z.getTimeZoneTransition('next');
+    if (z === null || z.epochNanoseconds >= BigInt(c.to) * NS) return found;
+    found.push([Number(z.epochNanoseconds / NS), z.offsetNanoseconds / 1e9]);
+  }
+}
+
+const KINDS = { span, shift, start, transitions };
+
+function answer(c) {
+  try {
+    return KINDS[c.kind](c);
+  } catch (e) {
+    if (e instanceof RangeError) return `error: ${e.message}`;
+    throw e;
+  }
+}
+
+const chunks = [];
+for await (const chunk of process.stdin) chunks.push(chunk);
+const cases = JSON.parse(Buffer.concat(chunks).toString('utf8'));
+process.stdout.write(JSON.stringify(cases.map(answer)));
