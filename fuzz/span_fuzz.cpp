@@ -17,39 +17,19 @@
 #include "moment/shift.h"
 #include "moment/span.h"
 #include "moment/wall_time.h"
+#include "yearly_zone.h"
 
 namespace brezzet {
 namespace {
 
 using moment::Instant;
 
-void Check(bool holds) {
-    if (!holds) __builtin_trap();
-}
-
-constexpr std::int64_t kFirstSecond = moment::DaysFromCivil(1, 1, 1) * moment::kSecondsPerDay;
-constexpr std::int64_t kLastSecond =
-    moment::DaysFromCivil(10000, 1, 1) * moment::kSecondsPerDay - 1;
-constexpr std::int64_t kYear = 31556952; // the mean Gregorian year
-
-// A zone of offset base, with dst added for window seconds of every year
-// from phase on; base alone when dst is 0.
-struct Zone {
-    int base = 0, dst = 0;
-    std::int64_t phase = 0, window = 0;
-
-    std::optional<int> operator()(std::int64_t seconds) const {
-        if (dst == 0) return base;
-        return moment::FloorMod(seconds - phase, kYear) < window ? base + dst : base;
-    }
-};
-
-std::uint64_t Take(const std::uint8_t*& data, std::size_t& size, int bytes) {
-    std::uint64_t value = 0;
-    for (int i = 0; i < bytes && size > 0; ++i, ++data, --size)
-        value = value << 8 | *data;
-    return value;
-}
+using fuzzing::Check;
+using fuzzing::kFirstSecond;
+using fuzzing::kLastSecond;
+using fuzzing::kYear;
+using fuzzing::Take;
+using fuzzing::Zone;
 
 bool InYears(std::int64_t seconds, const Zone& zone) {
     return moment::WallClockAt(seconds, zone).has_value();
