@@ -86,17 +86,7 @@ void CheckSpan(Instant from, Instant to, const Zone& zone) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brezzet;
-    Zone zone;
-    // Offsets within 18 hours; a change of up to a day either way.
-    zone.base = int(Take(data, size, 3) % (2 * 64801)) - 64800;
-    if (Take(data, size, 1) & 1) {
-        zone.dst = int(Take(data, size, 3) % (2 * 86400 + 1)) - 86400;
-        if (zone.base + zone.dst <= -86400 || zone.base + zone.dst >= 86400) zone.dst = 0;
-        zone.phase = std::int64_t(Take(data, size, 4) % kYear);
-        // Each offset stays for two days or more, as the search of the
-        // moments that show a civil time assumes.
-        zone.window = 2 * 86400 + std::int64_t(Take(data, size, 4) % (kYear - 4 * 86400));
-    }
+    const Zone zone = fuzzing::TakeZone(data, size);
     Instant from, to;
     from.seconds = kFirstSecond +
                    std::int64_t(Take(data, size, 5) % std::uint64_t(kLastSecond - kFirstSecond));

@@ -41,4 +41,20 @@ inline std::uint64_t Take(const std::uint8_t*& data, std::size_t& size, int byte
     return value;
 }
 
+// A zone from the next bytes: an offset within 18 hours, and maybe a change
+// of up to a day either way for part of every year.
+inline Zone TakeZone(const std::uint8_t*& data, std::size_t& size) {
+    Zone zone;
+    zone.base = int(Take(data, size, 3) % (2 * 64801)) - 64800;
+    if (Take(data, size, 1) & 1) {
+        zone.dst = int(Take(data, size, 3) % (2 * 86400 + 1)) - 86400;
+        if (zone.base + zone.dst <= -86400 || zone.base + zone.dst >= 86400) zone.dst = 0;
+        zone.phase = std::int64_t(Take(data, size, 4) % kYear);
+        // Each offset stays for two days or more, as the search of the
+        // moments that show a civil time assumes.
+        zone.window = 2 * 86400 + std::int64_t(Take(data, size, 4) % (kYear - 4 * 86400));
+    }
+    return zone;
+}
+
 } // namespace brezzet::fuzzing
