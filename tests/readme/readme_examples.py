@@ -8,7 +8,10 @@ it that begin with "> " continue it) and the lines after it, up to the next comm
 end, are its output. The commands of a block run one after another in one shell (so a variable or
 file one makes is there for the next), in a folder of the block's own that holds the files of
 fixtures/ and what setup.sh makes there, with private copies of the programs first on PATH, the
-clock fixed at 2024-01-15 10:30:05 and TZ=UTC. The clock is read from the file that
+clock fixed at 2024-01-15 10:30:05 and TZ=UTC. Only the programs run with the fixed clock: each name on
+PATH is a small script that preloads the clock library for its program alone. Preloaded into the
+shell, the library shares a semaphore among the shell's children, which the first child of a
+pipeline to end takes away from the others. The clock is read from the file that
 FAKETIME_TIMESTAMP_FILE names, so a fixture may move it on. Message lines end with CR LF; the
 comparison reads CR LF as a line end, and the stamp without line end as a last line.
 
@@ -94,9 +97,16 @@ def normalise(output, timing):
 def run_block(settings, examples, program_dir, preload):
     with tempfile.TemporaryDirectory() as folder:
         bin_dir = os.path.join(folder, "bin")
+        real_dir = os.path.join(folder, "programs")
         os.mkdir(bin_dir)
+        os.mkdir(real_dir)
         for program in ("brezzet", "greeting"):
-            shutil.copy2(os.path.join(program_dir, program), bin_dir)
+            shutil.copy2(os.path.join(program_dir, program), real_dir)
+            wrapper = os.path.join(bin_dir, program)
+            with open(wrapper, "w") as f:
+                f.write('#!/bin/sh\nLD_PRELOAD="$EXAMPLE_PRELOAD" exec "%s" "$@"\n'
+                        % os.path.join(real_dir, program))
+            os.chmod(wrapper, 0o755)
         work = os.path.join(folder, "work")
         shutil.copytree(os.path.join(HERE, "fixtures"), work)
         subprocess.run([os.path.join(HERE, "setup.sh")], cwd=work, check=True)
@@ -105,7 +115,7 @@ def run_block(settings, examples, program_dir, preload):
             f.write(("@" if settings["timing"] else "") + settings["clock"] + "\n")
         script = "".join("%s\nprintf '%s'\n" % (e["command"], MARK) for e in examples)
         env = {"PATH": bin_dir + ":/usr/bin:/bin", "TZ": "UTC", "LANG": "C.UTF-8",
-               "LD_PRELOAD": preload, "FAKETIME_TIMESTAMP_FILE": clock_file,
+               "EXAMPLE_PRELOAD": preload, "FAKETIME_TIMESTAMP_FILE": clock_file,
                "FAKETIME_NO_CACHE": "1", "NO_FAKE_STAT": "1"}
         if settings["timing"]:
             env["FAKETIME_DONT_FAKE_MONOTONIC"] = "1"
