@@ -2,7 +2,8 @@
 
 #include "lang/profile.h"
 #include "message_line.h"
-#include "moment/typed_date.h"
+#include "moment/moment_reader.h"
+#include "moment/wall_time.h"
 #include "option_names.h"
 #include "platform/platform.h"
 
@@ -32,13 +33,10 @@ class Messages {
     std::vector<Line> lines_;
 };
 
-// The ISO forms first; what they refuse, as a date is typed in the language.
+// A moment's text, read by the forms in the settings' zone and language.
 std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings) {
-    std::optional<moment::MomentText> read = moment::ReadMomentText(text);
-    if (!read) {
-        LanguageCode language = settings.language ? settings.language : kEnUs;
-        read = moment::ReadTypedMomentText(text, lang::DateScanOrderOf(language));
-    }
+    std::optional<moment::MomentText> read =
+        moment::ReadMoment(text, ReadingContextOf(settings, moment::ReadClock()));
     if (!read) return std::nullopt;
     return moment::InstantInZone(*read, settings.zone.Offsets());
 }
@@ -66,6 +64,16 @@ moment::Instant Computed(const StampSettings& settings, moment::Instant instant)
 }
 
 } // namespace
+
+moment::ReadingContext ReadingContextOf(const StampSettings& settings,
+                                        moment::Instant clockReading) {
+    moment::ReadingContext context;
+    context.language = settings.language;
+    if (std::optional<moment::WallClock> wall =
+            moment::WallClockAt(clockReading.seconds, settings.zone.Offsets()))
+        context.clock = wall->civil;
+    return context;
+}
 
 bool IsStampLanguage(LanguageCode code) {
     code &= lang::kLanguageMask;

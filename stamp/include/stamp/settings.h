@@ -9,6 +9,7 @@
 
 #include "lang/lookup.h"
 #include "moment/moment.h"
+#include "moment/reading_context.h"
 #include "moment/shift.h"
 #include "moment/stamp_zone.h"
 #include "moment/start.h"
@@ -46,6 +47,11 @@ StampSettings ReadSettings(const std::vector<String>& options);
 // when they name one, else the reading, taken back to the start of its unit
 // and shifted, on the wall clock of the settings' zone.
 moment::StampMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading);
+
+// What the readers of a moment's text need: the settings' language and the
+// clock's reading on the wall clock of the zone texts are read in.
+moment::ReadingContext ReadingContextOf(const StampSettings& settings,
+                                        moment::Instant clockReading);
 
 // True for a language of the translation tables (en-US included) and for a
 // language of the locale table; the character-set field is not compared.

@@ -1,0 +1,27 @@
+// The moment a line of -convert starts with: where it stands in the line and
+// the instant it names, read as -at: reads its text.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "moment/moment.h"
+#include "moment/reading_context.h"
+#include "stamp/settings.h"
+
+namespace brezzet::stamp {
+
+struct LineMoment {
+    std::size_t start = 0;  // the first byte of the date's text
+    std::size_t length = 0; // its bytes
+    moment::Instant instant;
+};
+
+// The date at the line's start, after blanks and an optional "[" (both kept
+// out of the date), the longest text that reads. None when no date stands
+// there or it names no moment in the zone.
+std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSettings& settings,
+                                         const moment::ReadingContext& context);
+
+} // namespace brezzet::stamp
