@@ -62,7 +62,7 @@ ST_JOHNS = {"TZ": "America/St_Johns"}
 MALFORMED = [
     "", " ", "now", "today", "5", "10:30:05", "T10:30:05", "2024", "2024-01",
     "2024-1-15", "2024-01-5", "24-01-15", "02024-01-15", "2024-0a-15", "2024/01/15",
-    "20240115", "20240115T103005", "-2024-01-15", "+2024-01-15", "\uff12\uff10\uff12\uff14-01-15",
+    "-2024-01-15", "+2024-01-15", "\uff12\uff10\uff12\uff14-01-15",
     "0000-01-01", "2024-00-15", "2024-13-15", "2024-01-00", "2024-01-32", "2023-02-29",
     "2100-02-29", "2024-04-31", "2024-06-31", "2024-02-30",
     "2024-01-15T", "2024-01-15 ", "2024-01-15t10:30:05", "2024-01-15_10:30:05",
@@ -356,6 +356,10 @@ CASES += [at("-zone: in %s at %s" % (zone["TZ"], moment), ["-iso", "-at:" + mome
 # Every malformed -at: form, each on its own command line.
 CASES += [at("malformed -at: %r" % text, ["-at:" + text] + ALONE,
              b"Invalid moment " + text.encode() + b"\r\n") for text in MALFORMED]
+# ISO 8601's basic format, which the program's own stamps use, reads.
+CASES += [at("basic -at: %r" % text, ["-at:" + text, "-iso", "-utc"], shown)
+          for text, shown in [("20240115", b"2024-01-15T00:00:00Z"),
+                              ("20240115T103005", b"2024-01-15T10:30:05Z")]]
 
 # The May name of each language.
 CASES += [at("May in %s" % code, ["-lang:" + code, "-at:2024-05-15", "-date:%2:Month"] + ALONE[1:],
