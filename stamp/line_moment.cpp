@@ -14,7 +14,7 @@ std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSetti
         moment::FindMomentAtStart(line.substr(start), context);
     if (!found) return std::nullopt;
     std::optional<moment::Instant> instant =
-        moment::InstantInZone(found->moment, settings.zone.Offsets());
+        moment::InstantInZone(found->moment, ReadingZoneOf(settings).Offsets());
     if (!instant) return std::nullopt;
     return LineMoment{start, found->length, *instant};
 }
