@@ -1,8 +1,9 @@
 // The program's own stamps and ISO 8601's basic format, so that a file named
 // by a stamp can be read back: 20240115-103005, 2024-01-15--10:30:05,
 // 20240115T103005[.123][Z|+0100|+01:00|+01], 20240115; and the extended date
-// with a typed time after one space: 2024-01-15 10:30.
+// with a typed time after one space: 2024-01-15 10:30, 2024-01-15 9:05 PM.
 #include "forms.h"
+#include "moment/time_of_day.h"
 
 namespace brezzet::moment {
 
@@ -69,12 +70,14 @@ bool ReadExtendedForm(TextCursor& in, FormFields& f) {
             c.hour = c.minute = c.second = 0;
             return true;
         }
-    } else if (!in.Take(' ') || !ReadClockTime(in, c, true) || in.AtDigit()) {
+        ReadOptionalFraction(in, f.moment.nanosecond, false);
+    } else if (!in.Take(' ') || !ReadTimeOfDay(in, c, f.moment.nanosecond, true)) {
+        // A time as typed: h:mm, seconds, fraction and AM/PM optional.
         in.MoveTo(end);
         c.hour = c.minute = c.second = 0;
+        f.moment.nanosecond = 0;
         return true;
     }
-    ReadOptionalFraction(in, f.moment.nanosecond, false);
     ReadOptionalOffset(in, f.moment, false);
     return true;
 }

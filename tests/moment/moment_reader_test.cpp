@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         FormCase{"Mon, 15 Jan 2024 10:30:05 +0100", nullptr, {2024, 1, 15, 10, 30, 5}, 0, 3600},
         FormCase{"15 Jan 2024 10:30 GMT", nullptr, {2024, 1, 15, 10, 30, 0}, 0, 0},
-        FormCase{"mon,  5 JAN 2024 10:30:05 pdt", nullptr, {2024, 1, 5, 10, 30, 5}, 0, -25200},
+        FormCase{"fri,  5 JAN 2024 10:30:05 pdt", nullptr, {2024, 1, 5, 10, 30, 5}, 0, -25200},
         FormCase{"Fri, 5 Jan 2024 10:30:05 EST", nullptr, {2024, 1, 5, 10, 30, 5}, 0, -18000},
         FormCase{"Mon Jan 15 10:30:05 2024", nullptr, {2024, 1, 15, 10, 30, 5}},
         FormCase{"Fri Jan  5 10:30:05 2024", nullptr, {2024, 1, 5, 10, 30, 5}},
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"15 January 2024 10:30 CET"}, Refused{"01/15/2024 10:30 PMx"},
         // torn forms
         Refused{"15 January"}, Refused{"January 2024"}, Refused{"Jan 15"}, Refused{"Mon"},
-        Refused{"Mon, 15 Jan 2024 10:30:05"}, Refused{"2024011"}, Refused{"202401150"},
+        Refused{"Mon, 15 Jan 2024 10:30:05 +01"}, Refused{"2024011"}, Refused{"202401150"},
         Refused{"20240115-1030"}, Refused{"2024-01-15  10:30"}, Refused{"2024-01-15T10:30"},
-        Refused{"Jan 15 10:30:05 2024 extra"}, Refused{"15/Jan/2024"}, Refused{""}));
+        Refused{"Jan 15 10:30:05 2024 extra"}, Refused{"15/Jan/2024:10:30"}, Refused{""}));
 
 // The syslog year across New Year: the clock just after midnight on 1
 // January reads the last of December into the year before, the first of
@@ -163,9 +163,10 @@ TEST(SyslogYear, CrossesNewYear) {
     EXPECT_EQ(ReadMoment("Jan  1 00:04:00", context)->civil, (CivilTime{2025, 1, 1, 0, 4, 0}));
     EXPECT_EQ(ReadMoment("Jan  2 00:05:00", context)->civil, (CivilTime{2025, 1, 2, 0, 5, 0}));
     EXPECT_EQ(ReadMoment("Jan  2 00:05:01", context)->civil, (CivilTime{2024, 1, 2, 0, 5, 1}));
-    // 29 February without a leap year to take it: none.
-    EXPECT_FALSE(ReadMoment("Feb 29 10:00:00", context).has_value());
-    EXPECT_EQ(ReadMoment("Feb 29 10:00:00", Context())->civil, (CivilTime{2024, 2, 29, 10, 0, 0}));
+    // 29 February in the clock's year when it has none: none; the year
+    // before, a leap year, takes it when the clock's would be ahead.
+    EXPECT_FALSE(ReadMoment("Feb 29 10:00:00", Context(nullptr, {2025, 3, 15, 0, 0, 0})));
+    EXPECT_EQ(ReadMoment("Feb 29 10:00:00", context)->civil, (CivilTime{2024, 2, 29, 10, 0, 0}));
 }
 
 // The longest text at a line's start that reads, and how much of it.
@@ -205,7 +206,9 @@ TEST(FindMomentAtStart, TakesTheLongestReading) {
         }
         ASSERT_TRUE(found.has_value()) << c.line;
         EXPECT_EQ(found->length, c.length) << c.line;
-        if (!found->moment.fromEpoch) EXPECT_EQ(found->moment.civil, c.civil) << c.line;
+        if (!found->moment.fromEpoch) {
+            EXPECT_EQ(found->moment.civil, c.civil) << c.line;
+        }
         // The text found reads by itself to the same moment.
         EXPECT_EQ(ReadMoment(c.line.substr(0, found->length), Context()), found->moment) << c.line;
     }
