@@ -53,7 +53,13 @@ std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const Readin
     {
         TextCursor in(line);
         MomentText m;
-        if (std::optional<std::size_t> length = ReadIsoOrEpoch(in, m)) longest.Offer(m, *length);
+        if (std::optional<std::size_t> length = ReadIsoOrEpoch(in, m)) {
+            // An ISO date and time with "T", the common case: no other form
+            // reads a "T" after a date.
+            constexpr std::size_t kDateTime = 19;
+            if (*length >= kDateTime && line[10] == 'T') return FoundMoment{m, *length};
+            longest.Offer(m, *length);
+        }
     }
     if (line.empty() || line[0] == '@') return longest.Found();
     WordsOf words(context);
