@@ -5,6 +5,7 @@
 // same moment, and the whole text reads exactly when the reading takes all
 // of it.
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "moment/moment_reader.h"
