@@ -30,26 +30,33 @@ std::span<const std::string_view> CalendarWords::EnglishWeekdays() {
     return kEnglishWeekdays;
 }
 
-CalendarWords::CalendarWords(LanguageCode language) {
-    language &= lang::kLanguageMask;
-    LanguageCode english = kEnUs & lang::kLanguageMask;
-    scanOrder_ = lang::DateScanOrderOf(language ? language : kEnUs);
-    months_.assign(kEnglishMonths.begin(), kEnglishMonths.end());
-    weekdays_.assign(kEnglishWeekdays.begin(), kEnglishWeekdays.end());
-    if (!language || language == english) return;
+CalendarWords::CalendarWords(LanguageCode language) : language_(language & lang::kLanguageMask) {}
+
+std::string_view CalendarWords::ScanOrder() const {
+    if (!scanOrder_) scanOrder_ = lang::DateScanOrderOf(language_ ? language_ : kEnUs);
+    return *scanOrder_;
+}
+
+const CalendarWords::Names& CalendarWords::Gathered() const {
+    if (names_) return *names_;
+    Names& n = names_.emplace();
+    n.months.assign(kEnglishMonths.begin(), kEnglishMonths.end());
+    n.weekdays.assign(kEnglishWeekdays.begin(), kEnglishWeekdays.end());
+    if (!language_ || language_ == (kEnUs & lang::kLanguageMask)) return n;
     // The language's names in UTF-8, as the texts to read come.
-    LanguageCode utf8 = SetLanguageCharset(language, text::kUtf8);
-    texts_.reserve(12 * 2 + 7 * 2);
+    LanguageCode utf8 = SetLanguageCharset(language_, text::kUtf8);
+    n.texts.reserve(12 * 2 + 7 * 2);
     for (int m = 0; m < 12; ++m)
-        texts_.push_back(lang::MonthName(m, utf8));
+        n.texts.push_back(lang::MonthName(m, utf8));
     for (int m = 0; m < 12; ++m)
-        texts_.push_back(lang::ShortMonthName(m, utf8));
+        n.texts.push_back(lang::ShortMonthName(m, utf8));
     for (int d = 0; d < 7; ++d)
-        texts_.push_back(lang::DayName(d, utf8));
+        n.texts.push_back(lang::DayName(d, utf8));
     for (int d = 0; d < 7; ++d)
-        texts_.push_back(lang::ShortDayName(d, utf8));
-    for (std::size_t i = 0; i < texts_.size(); ++i)
-        (i < 24 ? months_ : weekdays_).push_back(texts_[i]);
+        n.texts.push_back(lang::ShortDayName(d, utf8));
+    for (std::size_t i = 0; i < n.texts.size(); ++i)
+        (i < 24 ? n.months : n.weekdays).push_back(n.texts[i]);
+    return n;
 }
 
 } // namespace brezzet::moment
