@@ -106,6 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FormCase{"15. MÄRZ 2024", "de-DE", {2024, 3, 15, 0, 0, 0}},
                     FormCase{"15 January 2024", "de-DE", {2024, 1, 15, 0, 0, 0}},
                     FormCase{"2024. január 15.", "hu-HU", {2024, 1, 15, 0, 0, 0}},
+                    // June's Czech name begins July's: the longer name wins
+                    FormCase{"15. červenec 2024", "cs-CZ", {2024, 7, 15, 0, 0, 0}},
+                    FormCase{"15. ČERVEN 2024", "cs-CZ", {2024, 6, 15, 0, 0, 0}},
+                    FormCase{"mardi 16 janvier 2024", "fr-FR", {2024, 1, 16, 0, 0, 0}},
                     FormCase{"2024. január 15. 10:30", "hu-HU", {2024, 1, 15, 10, 30, 0}},
                     FormCase{"01/15/2024  10:30 PM", nullptr, {2024, 1, 15, 22, 30, 0}},
                     FormCase{"01/15/2024 12:30:05 AM", nullptr, {2024, 1, 15, 0, 30, 5}},
@@ -198,8 +202,17 @@ TEST(FindMomentAtStart, TakesTheLongestReading) {
         {"12345", 0},
         {"", 0},
     };
+    // The names gathered once for a run read as those gathered for a text.
+    ReadingContext gathered = Context();
+    gathered.words = std::make_shared<const CalendarWords>(gathered.language);
     for (const LineCase& c : cases) {
         std::optional<FoundMoment> found = FindMomentAtStart(c.line, Context());
+        std::optional<FoundMoment> again = FindMomentAtStart(c.line, gathered);
+        EXPECT_EQ(found.has_value(), again.has_value()) << c.line;
+        if (found && again) {
+            EXPECT_EQ(found->length, again->length) << c.line;
+            EXPECT_EQ(found->moment, again->moment) << c.line;
+        }
         if (c.length == 0) {
             EXPECT_FALSE(found.has_value()) << c.line;
             continue;
