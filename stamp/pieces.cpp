@@ -31,13 +31,14 @@ String OffsetText(const moment::StampMoment& m, int hours, int minutes) {
     return text;
 }
 
-// A duration's arguments; one that is negative counts as none.
-Arguments DurationArguments(std::int64_t nanoseconds) {
-    const std::int64_t ns = nanoseconds > 0 ? nanoseconds : 0;
-    const std::int64_t seconds = ns / 1000000000;
+// A duration's arguments: the parts of its size, the totals with its sign.
+Arguments DurationArguments(const Duration& d) {
+    const std::int64_t sign = d.negative ? -1 : 1;
+    const std::int64_t seconds = d.seconds;
+    const int ns = d.nanosecond;
     return {{Value(int(seconds / 3600)), Value(int(seconds / 60 % 60)), Value(int(seconds % 60)),
-             Value(int(ns / 1000000 % 1000)), Value(int(ns / 1000 % 1000000)), Value(seconds),
-             Value(ns / 1000000)},
+             Value(ns / 1000000), Value(ns / 1000), Value(sign * seconds),
+             Value(sign * (seconds * 1000 + ns / 1000000))},
             7};
 }
 
@@ -84,6 +85,18 @@ Arguments ArgumentsOf(Piece piece, const moment::StampMoment& m, const StampDura
 }
 
 } // namespace
+
+Duration Duration::Between(moment::Instant from, moment::Instant to) {
+    std::int64_t seconds = to.seconds - from.seconds;
+    int nanosecond = to.nanosecond - from.nanosecond;
+    if (nanosecond < 0) nanosecond += 1000000000, --seconds;
+    Duration d;
+    d.negative = seconds < 0;
+    if (d.negative && nanosecond > 0) nanosecond = 1000000000 - nanosecond, ++seconds;
+    d.seconds = d.negative ? -seconds : seconds;
+    d.nanosecond = nanosecond;
+    return d;
+}
 
 String FormatPiece(Piece piece, const char* formatText, const moment::StampMoment& moment,
                    LanguageCode language, const StampDurations& durations) {

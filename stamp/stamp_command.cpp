@@ -7,6 +7,7 @@
 #include "message_line.h"
 #include "option_names.h"
 #include "platform/platform.h"
+#include "stamp/convert.h"
 #include "stamp/lines.h"
 #include "stamp/pieces.h"
 #include "stamp/settings.h"
@@ -27,8 +28,8 @@ struct Prefix {
 
 // The walk takes the first prefix an entry begins with; an entry that begins
 // with none is unknown. The settings (-utc, -tz:, -lang:, -at:, -file:,
-// -start:, -shift:, -lines, -until:, -since:) and the columns' switches are
-// read before the walk and passed over in it.
+// -start:, -shift:, -lines, -until:, -since:, -convert) and the columns'
+// switches are read before the walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
     {kHelpOption, Action::kUsage},
@@ -53,6 +54,7 @@ constexpr Prefix kPrefixes[] = {
     {kUntilOption, Action::kPass},
     {kSinceOption, Action::kPass},
     {kSpanOption, Action::kPiece, Piece::kSpan},
+    {kConvertOption, Action::kPass},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {
@@ -165,6 +167,7 @@ void StampCommand() {
     MergeArguments(options, arguments);
     StampSettings settings = ReadSettings(options);
     LanguageCode language = settings.language ? settings.language : CurrentLanguage();
+    if (ChoosesConvert(options)) return ConvertLines(WalkOptions(options), settings, language);
     if (std::optional<String> separator = ReadLineSeparator(options))
         return StampLines(WalkOptions(options), settings, language, *separator, start);
     const moment::Instant clock = moment::ReadClock();

@@ -1,0 +1,122 @@
+#include "stamp/convert.h"
+
+#include "frame/console.h"
+#include "option_names.h"
+#include "stamp/line_loop.h"
+#include "stamp/line_moment.h"
+#include "stamp/stamp_span.h"
+
+namespace brezzet::stamp {
+
+namespace {
+
+// The bytes of a line's start in which its date is looked for; the rest of a
+// longer line passes as it arrives.
+constexpr std::size_t kLineHead = 4096;
+
+// The line's text without its "\n" or "\r\n".
+std::string_view WithoutLineEnd(std::string_view line) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+class ConvertedLines final : public LineMode {
+  public:
+    ConvertedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language)
+        : layout_(layout), settings_(settings), language_(language), clock_(moment::ReadClock()),
+          context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)) {
+        // Each line names its own moment: an -at: or -file: moment has no part.
+        settings_.moment.reset();
+        held_.reserve(kLineHead);
+    }
+
+    void Take(const LinePiece& piece) override {
+        std::string_view bytes = piece.bytes;
+        if (piece.startsLine) {
+            held_.clear();
+            holding_ = true;
+        }
+        if (!holding_) return Put(bytes);
+        const bool ends = bytes.back() == '\n';
+        if (held_.empty() && ends && bytes.size() <= kLineHead) {
+            holding_ = false;
+            return Convert(bytes);
+        }
+        const std::size_t taken = std::min(bytes.size(), kLineHead - held_.size());
+        held_.append(bytes.substr(0, taken));
+        if (held_.size() < kLineHead && !(ends && taken == bytes.size())) return;
+        holding_ = false;
+        Convert(held_);
+        Put(bytes.substr(taken));
+    }
+
+    void Finish() override {
+        if (holding_ && !held_.empty()) Convert(held_);
+        holding_ = false;
+    }
+
+  private:
+    static void Put(std::string_view bytes) {
+        if (!bytes.empty()) frame::ConsoleOutput().PutRaw(bytes.data(), bytes.size());
+    }
+
+    // The line (or its first bytes) with its date converted.
+    void Convert(std::string_view line) {
+        const std::optional<LineMoment> found =
+            FindLineMoment(WithoutLineEnd(line), settings_, context_);
+        if (!found) return Put(line);
+        Put(line.substr(0, found->start));
+        const String& stamp = StampOf(found->instant);
+        Put(stamp);
+        Put(line.substr(found->start + found->length));
+    }
+
+    // The stamp's bytes in the console's form for the line's moment.
+    const String& StampOf(moment::Instant instant) {
+        if (!converted_) first_ = previous_ = instant;
+        converted_ = true;
+        StampDurations durations{Duration::Between(first_, instant),
+                                 Duration::Between(previous_, instant)};
+        previous_ = instant;
+        const moment::StampMoment moment = StampMomentOf(settings_, instant);
+        if (spanned_) durations.span = StampSpanOf(settings_, moment, clock_);
+        stamp_ =
+            frame::ConsoleOutput().ConsoleBytes(BuildStamp(layout_, moment, language_, durations));
+        return stamp_;
+    }
+
+    const StampLayout& layout_;
+    StampSettings settings_;
+    LanguageCode language_;
+    moment::Instant clock_;
+    moment::ReadingContext context_;
+    bool spanned_;
+    // The start of the current line, while its date may still be coming.
+    String held_;
+    bool holding_ = false;
+    // The first and the previous converted line's moments.
+    bool converted_ = false;
+    moment::Instant first_, previous_;
+    String stamp_;
+};
+
+} // namespace
+
+bool ChoosesConvert(const OptionList& options) {
+    bool convert = false;
+    for (const String& entry : options) {
+        if (BeginsWith(entry, kConvertOption))
+            convert = true;
+        else if (BeginsWith(entry, kLinesOption))
+            convert = false;
+    }
+    return convert;
+}
+
+void ConvertLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language) {
+    ConvertedLines mode(layout, settings, language);
+    RunLineLoop(mode);
+}
+
+} // namespace brezzet::stamp
