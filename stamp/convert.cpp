@@ -4,6 +4,7 @@
 #include "option_names.h"
 #include "stamp/line_loop.h"
 #include "stamp/line_moment.h"
+#include "stamp/stamp_plan.h"
 #include "stamp/stamp_span.h"
 
 namespace brezzet::stamp {
@@ -24,7 +25,7 @@ std::string_view WithoutLineEnd(std::string_view line) {
 class ConvertedLines final : public LineMode {
   public:
     ConvertedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language)
-        : layout_(layout), settings_(settings), language_(language), clock_(moment::ReadClock()),
+        : plan_(layout, language), settings_(settings), clock_(moment::ReadClock()),
           context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)) {
         // Each line names its own moment: an -at: or -file: moment has no part.
         settings_.moment.reset();
@@ -67,12 +68,12 @@ class ConvertedLines final : public LineMode {
             FindLineMoment(WithoutLineEnd(line), settings_, context_);
         if (!found) return Put(line);
         Put(line.substr(0, found->start));
-        const String& stamp = StampOf(found->instant);
-        Put(stamp);
+        // In the console's form: Put's raw bytes, then the stamp converted.
+        frame::ConsoleOutput().PutString(StampOf(found->instant));
         Put(line.substr(found->start + found->length));
     }
 
-    // The stamp's bytes in the console's form for the line's moment.
+    // The stamp of the line's moment.
     const String& StampOf(moment::Instant instant) {
         if (!converted_) first_ = previous_ = instant;
         converted_ = true;
@@ -81,14 +82,13 @@ class ConvertedLines final : public LineMode {
         previous_ = instant;
         const moment::StampMoment moment = StampMomentOf(settings_, instant);
         if (spanned_) durations.span = StampSpanOf(settings_, moment, clock_);
-        stamp_ =
-            frame::ConsoleOutput().ConsoleBytes(BuildStamp(layout_, moment, language_, durations));
+        stamp_.clear();
+        plan_.Append(moment, durations, stamp_);
         return stamp_;
     }
 
-    const StampLayout& layout_;
+    StampPlan plan_;
     StampSettings settings_;
-    LanguageCode language_;
     moment::Instant clock_;
     moment::ReadingContext context_;
     bool spanned_;

@@ -56,6 +56,13 @@ struct StampDurations {
     moment::Span span = {};
 };
 
+// The arguments of a piece that passes ints alone (date, time, fraction,
+// week) into arguments, and their count; 0 for the other pieces.
+inline constexpr int kMaxIntArguments = 5;
+int IntArgumentCount(Piece piece);
+int IntArgumentsOf(Piece piece, const moment::StampMoment& moment,
+                   int (&arguments)[kMaxIntArguments]);
+
 // The piece's text in the language. The date and time pieces pass ints only;
 // the others pass texts and int64s too, which a directive can read as a type
 // they cannot convert to: that piece's text is then the conversion error in
