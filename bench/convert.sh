@@ -31,8 +31,8 @@ if [ ! -x "$brezzet" ]; then
 fi
 brezzet=$(cd "$(dirname "$brezzet")" && pwd)/$(basename "$brezzet")
 
-# One million lines of 76 bytes: "2024-01-15T10:30:05Z INFO worker-3 processed
-# request 9f3a21c0 in 412 ms", from 2024-03-01 on (so the clocks change twice
+# One million lines of 76 bytes: "2024-01-15T10:30:05Z INFO  worker-03 processed
+# request 9f3a21c0 in   412 ms", from 2024-03-01 on (so the clocks change twice
 # in Berlin), 20 to 40 seconds apart; and the bare dates for date -f.
 log=$out/log.txt
 dates=$out/dates.txt
@@ -45,7 +45,7 @@ with open(sys.argv[1], "w") as log, open(sys.argv[2], "w") as dates:
     for _ in range(1000000):
         t += datetime.timedelta(seconds=rng.randrange(20, 41))
         stamp = t.strftime("%Y-%m-%dT%H:%M:%SZ")
-        log.write("%s INFO  worker-%d processed request %08x in %4d ms\n"
+        log.write("%s INFO  worker-%02d processed request %08x in %5d ms\n"
                   % (stamp, rng.randrange(10), rng.getrandbits(32), rng.randrange(100, 1000)))
         dates.write(stamp + "\n")
 PY

@@ -1,5 +1,7 @@
 #include "stamp/convert.h"
 
+#include <limits>
+
 #include "frame/console.h"
 #include "option_names.h"
 #include "stamp/line_loop.h"
@@ -80,11 +82,24 @@ class ConvertedLines final : public LineMode {
         StampDurations durations{Duration::Between(first_, instant),
                                  Duration::Between(previous_, instant)};
         previous_ = instant;
-        const moment::StampMoment moment = StampMomentOf(settings_, instant);
+        const moment::StampMoment moment = MomentOf(instant);
         if (spanned_) durations.span = StampSpanOf(settings_, moment, clock_);
         stamp_.clear();
         plan_.Append(moment, durations, stamp_);
         return stamp_;
+    }
+
+    // The line's moment in the stamp's zone. A database zone's state is
+    // looked up again only when a moment leaves the span of the last one.
+    moment::StampMoment MomentOf(moment::Instant instant) {
+        const zone::TimeZone* rules = settings_.zone.Rules();
+        if (!rules || settings_.start || settings_.shift) return StampMomentOf(settings_, instant);
+        if (!zoneSpan_.state || instant.seconds < zoneSpan_.begin ||
+            (instant.seconds >= zoneSpan_.end &&
+             zoneSpan_.end != std::numeric_limits<std::int64_t>::max()))
+            zoneSpan_ = rules->SpanAt(instant.seconds);
+        return moment::MomentInOffset(instant, zoneSpan_.state->utcOffset,
+                                      zoneSpan_.state->abbreviation);
     }
 
     StampPlan plan_;
@@ -98,6 +113,7 @@ class ConvertedLines final : public LineMode {
     // The first and the previous converted line's moments.
     bool converted_ = false;
     moment::Instant first_, previous_;
+    zone::StateSpan zoneSpan_;
     String stamp_;
 };
 
