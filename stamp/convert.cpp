@@ -32,6 +32,11 @@ class ConvertedLines final : public LineMode {
         // Each line names its own moment: an -at: or -file: moment has no part.
         settings_.moment.reset();
         held_.reserve(kLineHead);
+        // Whether the console's form of printable ASCII is itself.
+        String printable;
+        for (char c = ' '; c <= '~'; ++c)
+            printable += c;
+        asciiKept_ = frame::ConsoleOutput().ConsoleBytes(printable) == printable;
     }
 
     void Take(const LinePiece& piece) override {
@@ -70,36 +75,58 @@ class ConvertedLines final : public LineMode {
             FindLineMoment(WithoutLineEnd(line), settings_, context_);
         if (!found) return Put(line);
         Put(line.substr(0, found->start));
-        // In the console's form: Put's raw bytes, then the stamp converted.
-        frame::ConsoleOutput().PutString(StampOf(found->instant));
+        // The stamp in the console's form, which is the bytes themselves for
+        // printable ASCII when the console keeps it.
+        bool printable = false;
+        const std::string_view stamp = StampOf(found->instant, printable);
+        if (printable && asciiKept_)
+            Put(stamp);
+        else
+            frame::ConsoleOutput().PutBlock(stamp.data(), stamp.size());
         Put(line.substr(found->start + found->length));
     }
 
-    // The stamp of the line's moment.
-    const String& StampOf(moment::Instant instant) {
+    // The stamp of the line's moment, valid until the next; printable tells
+    // whether it is printable ASCII.
+    std::string_view StampOf(moment::Instant instant, bool& printable) {
         if (!converted_) first_ = previous_ = instant;
         converted_ = true;
         StampDurations durations{Duration::Between(first_, instant),
                                  Duration::Between(previous_, instant)};
         previous_ = instant;
-        const moment::StampMoment moment = MomentOf(instant);
+        const moment::StampMoment& moment = MomentOf(instant);
         if (spanned_) durations.span = StampSpanOf(settings_, moment, clock_);
-        stamp_.clear();
-        plan_.Append(moment, durations, stamp_);
-        return stamp_;
+        return plan_.Build(moment, durations, printable);
     }
 
     // The line's moment in the stamp's zone. A database zone's state is
-    // looked up again only when a moment leaves the span of the last one.
-    moment::StampMoment MomentOf(moment::Instant instant) {
+    // looked up again only when a moment leaves the span of the last one,
+    // and the date only on another day of the wall clock.
+    const moment::StampMoment& MomentOf(moment::Instant instant) {
         const zone::TimeZone* rules = settings_.zone.Rules();
-        if (!rules || settings_.start || settings_.shift) return StampMomentOf(settings_, instant);
+        if (!rules || settings_.start || settings_.shift)
+            return moment_ = StampMomentOf(settings_, instant);
         if (!zoneSpan_.state || instant.seconds < zoneSpan_.begin ||
             (instant.seconds >= zoneSpan_.end &&
-             zoneSpan_.end != std::numeric_limits<std::int64_t>::max()))
+             zoneSpan_.end != std::numeric_limits<std::int64_t>::max())) {
             zoneSpan_ = rules->SpanAt(instant.seconds);
-        return moment::MomentInOffset(instant, zoneSpan_.state->utcOffset,
-                                      zoneSpan_.state->abbreviation);
+            moment_.utcOffset = zoneSpan_.state->utcOffset;
+            moment_.zoneName = zoneSpan_.state->abbreviation;
+        }
+        const std::int64_t wall = instant.seconds + moment_.utcOffset;
+        const std::int64_t day = wall >= 0 ? wall / 86400 : (wall - 86399) / 86400;
+        if (!dated_ || day != day_) {
+            moment_.civil = moment::CivilFromSeconds(wall);
+            day_ = day;
+            dated_ = true;
+        }
+        const int second = int(wall - day * 86400);
+        moment_.civil.hour = second / 3600;
+        moment_.civil.minute = second / 60 % 60;
+        moment_.civil.second = second % 60;
+        moment_.nanosecond = instant.nanosecond;
+        moment_.epochSeconds = instant.seconds;
+        return moment_;
     }
 
     StampPlan plan_;
@@ -107,6 +134,7 @@ class ConvertedLines final : public LineMode {
     moment::Instant clock_;
     moment::ReadingContext context_;
     bool spanned_;
+    bool asciiKept_ = false;
     // The start of the current line, while its date may still be coming.
     String held_;
     bool holding_ = false;
@@ -114,7 +142,9 @@ class ConvertedLines final : public LineMode {
     bool converted_ = false;
     moment::Instant first_, previous_;
     zone::StateSpan zoneSpan_;
-    String stamp_;
+    moment::StampMoment moment_; // the last line's
+    bool dated_ = false;         // moment_'s date is of day_
+    std::int64_t day_ = 0;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "stamp/stamp_plan.h"
 
+#include <cstring>
+
 #include "format/directive.h"
 
 namespace brezzet::stamp {
@@ -49,6 +51,12 @@ std::optional<Key> KeyOf(Piece piece, const moment::StampMoment& m, const StampD
 
 } // namespace
 
+bool IsPrintableAscii(std::string_view text) {
+    for (const char c : text)
+        if (c < ' ' || c > '~') return false;
+    return true;
+}
+
 std::optional<IntPlan> IntPlan::Compile(const char* formatText, int argumentCount) {
     // The tokenizer reads argument values only for "*", whose directive has
     // no plan; these stand in for the real ones.
@@ -63,7 +71,11 @@ std::optional<IntPlan> IntPlan::Compile(const char* formatText, int argumentCoun
     format::FormatTokenizer tokens(formatText, pointers.data(), argumentCount);
     for (;;) {
         switch (tokens.Next()) {
-        case format::FormatTokenizer::Chunk::kEnd: return plan;
+        case format::FormatTokenizer::Chunk::kEnd:
+            plan.printable_ = true;
+            for (const Step& step : plan.steps_)
+                plan.printable_ = plan.printable_ && IsPrintableAscii(step.text);
+            return plan;
         case format::FormatTokenizer::Chunk::kText:
             if (!plan.steps_.empty() && plan.steps_.back().argument < 0)
                 plan.steps_.back().text += tokens.Text();
@@ -89,55 +101,85 @@ std::optional<IntPlan> IntPlan::Compile(const char* formatText, int argumentCoun
     }
 }
 
-void IntPlan::Run(const int* arguments, String& out) const {
+std::size_t IntPlan::LongestText() const {
+    std::size_t size = 0;
+    for (const Step& step : steps_)
+        size += step.argument < 0 ? step.text.size() : step.field.width + format::kLongestDecimal;
+    return size;
+}
+
+char* IntPlan::Run(const int* arguments, char* at) const {
     for (const Step& step : steps_) {
         if (step.argument < 0) {
-            out += step.text;
+            std::memcpy(at, step.text.data(), step.text.size());
+            at += step.text.size();
             continue;
         }
-        const std::size_t size = out.size();
-        out.resize(size + step.field.width + format::kLongestDecimal);
-        char* end =
-            format::WriteDecimalField(out.data() + size, step.field, arguments[step.argument]);
-        out.resize(std::size_t(end - out.data()));
+        const int v = arguments[step.argument];
+        const format::DecimalField& field = step.field;
+        // The stamp's usual field, "02" of 0 to 99, is one pair of digits.
+        if (field.zero && field.width == 2 && unsigned(v) < 100) {
+            std::memcpy(at, format::detail::kDigitPairs + 2 * v, 2);
+            at += 2;
+            continue;
+        }
+        at = format::WriteDecimalField(at, field, v);
     }
+    return at;
 }
 
 StampPlan::StampPlan(const StampLayout& layout, LanguageCode language) : language_(language) {
     for (const StampPart& part : layout) {
-        Part p{&part, std::nullopt, false, {}, {}, {}};
+        Part p{&part, std::nullopt, false, {}, {}, {}, 0, false};
         if (part.piece && IntArgumentCount(*part.piece) > 0)
             p.plan = IntPlan::Compile(part.text.data(), IntArgumentCount(*part.piece));
+        if (p.plan) p.bytes.resize(p.plan->LongestText());
+        if (!part.piece) {
+            p.bytes = part.text;
+            p.length = p.bytes.size();
+            p.printable = IsPrintableAscii(p.bytes);
+        }
         parts_.push_back(std::move(p));
     }
 }
 
-void StampPlan::Append(const moment::StampMoment& moment, const StampDurations& durations,
-                       String& out) {
+std::string_view StampPlan::Build(const moment::StampMoment& moment,
+                                  const StampDurations& durations, bool& printable) {
+    printable = true;
+    std::size_t size = 0;
     for (Part& p : parts_) {
-        const StampPart& part = *p.part;
-        if (!part.piece) {
-            out += part.text;
-            continue;
-        }
-        const std::optional<Key> key = KeyOf(*part.piece, moment, durations);
-        const bool same = key && p.built && *key == p.key &&
-                          (*part.piece != Piece::kZone || moment.zoneName == p.zoneName);
-        if (!same) {
-            int arguments[kMaxIntArguments];
-            if (p.plan) {
-                p.bytes.clear();
-                IntArgumentsOf(*part.piece, moment, arguments);
-                p.plan->Run(arguments, p.bytes);
-            } else {
-                p.bytes = FormatPiece(*part.piece, part.text.data(), moment, language_, durations);
-            }
-            p.built = key.has_value();
-            if (key) p.key = *key;
-            if (*part.piece == Piece::kZone) p.zoneName = moment.zoneName;
-        }
-        out += p.bytes;
+        if (p.part->piece) Update(p, *p.part->piece, moment, durations);
+        size += p.length;
+        printable = printable && p.printable;
     }
+    if (stamp_.size() < size) stamp_.resize(size);
+    char* at = stamp_.data();
+    for (const Part& p : parts_) {
+        std::memcpy(at, p.bytes.data(), p.length);
+        at += p.length;
+    }
+    return std::string_view(stamp_.data(), size);
+}
+
+void StampPlan::Update(Part& p, Piece piece, const moment::StampMoment& moment,
+                       const StampDurations& durations) {
+    const std::optional<Key> key = KeyOf(piece, moment, durations);
+    if (key && p.built && *key == p.key && (piece != Piece::kZone || moment.zoneName == p.zoneName))
+        return;
+    if (p.plan) {
+        int arguments[kMaxIntArguments];
+        IntArgumentsOf(piece, moment, arguments);
+        p.length = std::size_t(p.plan->Run(arguments, p.bytes.data()) - p.bytes.data());
+        // Digits, signs, blanks and the plan's texts.
+        p.printable = p.plan->Printable();
+    } else {
+        p.bytes = FormatPiece(piece, p.part->text.data(), moment, language_, durations);
+        p.length = p.bytes.size();
+        p.printable = IsPrintableAscii(p.bytes);
+    }
+    p.built = key.has_value();
+    if (key) p.key = *key;
+    if (piece == Piece::kZone) p.zoneName = moment.zoneName;
 }
 
 } // namespace brezzet::stamp

@@ -28,9 +28,9 @@ TEST(IntPlan, WritesWhatTheEngineWrites) {
         for (const auto& v : values) {
             const Value a(v[0]), b(v[1]), c(v[2]);
             const Value* arguments[] = {&a, &b, &c};
-            String out = "kept ";
-            plan->Run(v, out);
-            EXPECT_EQ(out, "kept " + FormatValues(kEnUs, text, arguments, 3)) << text;
+            String out(plan->LongestText(), '\0');
+            out.resize(std::size_t(plan->Run(v, out.data()) - out.data()));
+            EXPECT_EQ(out, FormatValues(kEnUs, text, arguments, 3)) << text;
         }
     }
 }
@@ -71,9 +71,10 @@ TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
                 const StampDurations durations{Duration::Between({starts[0], 0}, instant),
                                                Duration::Between(previous, instant)};
                 previous = instant;
-                String out;
-                plan.Append(m, durations, out);
-                EXPECT_EQ(out, BuildStamp(layout, m, language, durations)) << seconds;
+                bool printable = false;
+                const String built = BuildStamp(layout, m, language, durations);
+                EXPECT_EQ(plan.Build(m, durations, printable), built) << seconds;
+                EXPECT_EQ(printable, IsPrintableAscii(built)) << built;
             }
         }
     }

@@ -22,8 +22,14 @@ class IntPlan {
   public:
     static std::optional<IntPlan> Compile(const char* formatText, int argumentCount);
 
-    // Appends the text for the arguments (argumentCount of them) to out.
-    void Run(const int* arguments, String& out) const;
+    // The most bytes that Run writes.
+    std::size_t LongestText() const;
+    // Writes the text for the arguments (argumentCount of them) at `at`,
+    // where there must be room for LongestText() bytes; returns its end.
+    char* Run(const int* arguments, char* at) const;
+    // Whether the plan's plain texts are printable ASCII, and so every text
+    // it writes (digits, "-" and blanks besides).
+    bool Printable() const { return printable_; }
 
   private:
     struct Step {
@@ -32,15 +38,22 @@ class IntPlan {
         format::DecimalField field;
     };
     std::vector<Step> steps_;
+    bool printable_ = false;
 };
+
+// Whether every byte is printable ASCII, " " to "~".
+bool IsPrintableAscii(std::string_view text);
 
 class StampPlan {
   public:
     // The layout and its option list must outlive the plan.
     StampPlan(const StampLayout& layout, LanguageCode language);
 
-    // Appends what BuildStamp gives for the moment and durations to out.
-    void Append(const moment::StampMoment& moment, const StampDurations& durations, String& out);
+    // What BuildStamp gives for the moment and durations, valid until the
+    // next call; printable tells whether every byte of it is printable
+    // ASCII (" " to "~").
+    std::string_view Build(const moment::StampMoment& moment, const StampDurations& durations,
+                           bool& printable);
 
   private:
     // What a piece shows of the moment and the durations: the piece is built
@@ -51,11 +64,18 @@ class StampPlan {
         std::optional<IntPlan> plan; // for a piece of int arguments
         bool built = false;
         Key key{};
-        String zoneName; // of the zone piece's key
-        String bytes;
+        String zoneName;        // of the zone piece's key
+        String bytes;           // the part's text, in its first length bytes
+        std::size_t length = 0; // (a plan writes in place, in room made once)
+        bool printable = false; // the text is printable ASCII
     };
+    // Builds the piece's text again when what it shows has changed.
+    void Update(Part& p, Piece piece, const moment::StampMoment& moment,
+                const StampDurations& durations);
+
     LanguageCode language_;
     std::vector<Part> parts_;
+    String stamp_;
 };
 
 } // namespace brezzet::stamp
