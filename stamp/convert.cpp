@@ -26,8 +26,9 @@ std::string_view WithoutLineEnd(std::string_view line) {
 
 class ConvertedLines final : public LineMode {
   public:
-    ConvertedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language)
-        : plan_(layout, language), settings_(settings), clock_(moment::ReadClock()),
+    ConvertedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
+                   frame::CoutStream& out)
+        : out_(out), plan_(layout, language), settings_(settings), clock_(moment::ReadClock()),
           context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)) {
         // Each line names its own moment: an -at: or -file: moment has no part.
         settings_.moment.reset();
@@ -36,7 +37,7 @@ class ConvertedLines final : public LineMode {
         String printable;
         for (char c = ' '; c <= '~'; ++c)
             printable += c;
-        asciiKept_ = frame::ConsoleOutput().ConsoleBytes(printable) == printable;
+        asciiKept_ = out_.ConsoleBytes(printable) == printable;
     }
 
     void Take(const LinePiece& piece) override {
@@ -65,8 +66,8 @@ class ConvertedLines final : public LineMode {
     }
 
   private:
-    static void Put(std::string_view bytes) {
-        if (!bytes.empty()) frame::ConsoleOutput().PutRaw(bytes.data(), bytes.size());
+    void Put(std::string_view bytes) {
+        if (!bytes.empty()) out_.PutRaw(bytes.data(), bytes.size());
     }
 
     // The line (or its first bytes) with its date converted.
@@ -82,7 +83,7 @@ class ConvertedLines final : public LineMode {
         if (printable && asciiKept_)
             Put(stamp);
         else
-            frame::ConsoleOutput().PutBlock(stamp.data(), stamp.size());
+            out_.PutBlock(stamp.data(), stamp.size());
         Put(line.substr(found->start + found->length));
     }
 
@@ -129,6 +130,7 @@ class ConvertedLines final : public LineMode {
         return moment_;
     }
 
+    frame::CoutStream& out_;
     StampPlan plan_;
     StampSettings settings_;
     moment::Instant clock_;
@@ -161,8 +163,14 @@ bool ChoosesConvert(const OptionList& options) {
 }
 
 void ConvertLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language) {
-    ConvertedLines mode(layout, settings, language);
+    ConvertedLines mode(layout, settings, language, frame::ConsoleOutput());
     RunLineLoop(mode);
+}
+
+std::unique_ptr<LineMode> MakeConvertedLines(const StampLayout& layout,
+                                             const StampSettings& settings, LanguageCode language,
+                                             frame::CoutStream& out) {
+    return std::make_unique<ConvertedLines>(layout, settings, language, out);
 }
 
 } // namespace brezzet::stamp

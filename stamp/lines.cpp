@@ -1,5 +1,7 @@
 #include "stamp/lines.h"
 
+#include <memory>
+
 #include "frame/console.h"
 #include "option_names.h"
 #include "platform/platform.h"
@@ -19,8 +21,9 @@ bool HasDurations(const StampLayout& layout) {
 // moment (-at:) is formatted once for the whole run.
 class LinePrefix {
   public:
-    LinePrefix(const StampLayout& layout, LanguageCode language, const String& separator)
-        : layout_(layout), language_(language), separator_(separator),
+    LinePrefix(const StampLayout& layout, LanguageCode language, const String& separator,
+               const frame::CoutStream& out)
+        : layout_(layout), language_(language), separator_(separator), out_(out),
           timed_(HasDurations(layout)) {}
 
     const String& For(const moment::StampMoment& moment, StampDurations durations) {
@@ -31,8 +34,7 @@ class LinePrefix {
         moment_ = moment;
         durations_ = durations;
         built_ = true;
-        bytes_ = frame::ConsoleOutput().ConsoleBytes(
-            BuildStamp(layout_, moment, language_, durations) + separator_);
+        bytes_ = out_.ConsoleBytes(BuildStamp(layout_, moment, language_, durations) + separator_);
         return bytes_;
     }
 
@@ -40,6 +42,7 @@ class LinePrefix {
     const StampLayout& layout_;
     LanguageCode language_;
     const String& separator_;
+    const frame::CoutStream& out_;
     bool timed_;
     bool built_ = false;
     moment::StampMoment moment_;
@@ -51,8 +54,8 @@ class LinePrefix {
 class StampedLines final : public LineMode {
   public:
     StampedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
-                 const String& separator, std::int64_t start)
-        : settings_(settings), prefix_(layout, language, separator), start_(start),
+                 const String& separator, std::int64_t start, frame::CoutStream& out)
+        : out_(out), settings_(settings), prefix_(layout, language, separator, out), start_(start),
           previousArrival_(start), spanned_(HasPiece(layout, Piece::kSpan)) {}
 
     void StartRead() override {
@@ -67,7 +70,6 @@ class StampedLines final : public LineMode {
     }
 
     void Take(const LinePiece& piece) override {
-        frame::CoutStream& out = frame::ConsoleOutput();
         if (piece.startsLine) {
             // The first line of the read follows one of an earlier read (or
             // the start); the others arrived together with it: their delta
@@ -81,12 +83,13 @@ class StampedLines final : public LineMode {
             } else if (!bytes) {
                 bytes = laterPrefix_ = &prefix_.For(moment_, {arrival_ - start_, 0, span_});
             }
-            out.PutRaw(bytes->data(), bytes->size());
+            out_.PutRaw(bytes->data(), bytes->size());
         }
-        out.PutRaw(piece.bytes.data(), piece.bytes.size());
+        out_.PutRaw(piece.bytes.data(), piece.bytes.size());
     }
 
   private:
+    frame::CoutStream& out_;
     const StampSettings& settings_;
     LinePrefix prefix_;
     std::int64_t start_;
@@ -114,8 +117,14 @@ std::optional<String> ReadLineSeparator(const OptionList& options) {
 
 void StampLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
                 const String& separator, std::int64_t start) {
-    StampedLines mode(layout, settings, language, separator, start);
+    StampedLines mode(layout, settings, language, separator, start, frame::ConsoleOutput());
     RunLineLoop(mode);
+}
+
+std::unique_ptr<LineMode> MakeStampedLines(const StampLayout& layout, const StampSettings& settings,
+                                           LanguageCode language, const String& separator,
+                                           std::int64_t start, frame::CoutStream& out) {
+    return std::make_unique<StampedLines>(layout, settings, language, separator, start, out);
 }
 
 } // namespace brezzet::stamp

@@ -4,6 +4,10 @@
 // date, passes as raw bytes.
 #pragma once
 
+#include <memory>
+
+#include "frame/console.h"
+#include "stamp/line_loop.h"
 #include "stamp/settings.h"
 #include "stamp/stamp_command.h"
 
@@ -23,5 +27,11 @@ bool ChoosesConvert(const OptionList& options);
 // held back until its end, or until its first 4 KiB have arrived; the rest
 // of it passes at once. Ends as -lines does.
 void ConvertLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language);
+
+// The mode itself, writing to out, for a loop of the caller's own (the
+// layout and its option list must outlive it).
+std::unique_ptr<LineMode> MakeConvertedLines(const StampLayout& layout,
+                                             const StampSettings& settings, LanguageCode language,
+                                             frame::CoutStream& out);
 
 } // namespace brezzet::stamp
