@@ -1,5 +1,6 @@
 #include "stamp/convert.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "frame/console.h"
