@@ -5,16 +5,12 @@
 #include "frame/console.h"
 #include "option_names.h"
 #include "platform/platform.h"
-#include "stamp/line_splitter.h"
+#include "stamp/line_loop.h"
 #include "stamp/stamp_span.h"
 
 namespace brezzet::stamp {
 
 namespace {
-
-// One read takes at most this many bytes: large enough that a fast producer's
-// lines go out in full blocks, small enough to stay out of the way.
-constexpr std::size_t kReadSize = 128 * 1024;
 
 bool HasDurations(const StampLayout& layout) {
     return HasPiece(layout, Piece::kElapsed) || HasPiece(layout, Piece::kDelta);
@@ -25,8 +21,9 @@ bool HasDurations(const StampLayout& layout) {
 // moment (-at:) is formatted once for the whole run.
 class LinePrefix {
   public:
-    LinePrefix(const StampLayout& layout, LanguageCode language, const String& separator)
-        : layout_(layout), language_(language), separator_(separator),
+    LinePrefix(const StampLayout& layout, LanguageCode language, const String& separator,
+               const frame::CoutStream& out)
+        : layout_(layout), language_(language), separator_(separator), out_(out),
           timed_(HasDurations(layout)) {}
 
     const String& For(const moment::StampMoment& moment, StampDurations durations) {
@@ -37,8 +34,7 @@ class LinePrefix {
         moment_ = moment;
         durations_ = durations;
         built_ = true;
-        bytes_ = frame::ConsoleOutput().ConsoleBytes(
-            BuildStamp(layout_, moment, language_, durations) + separator_);
+        bytes_ = out_.ConsoleBytes(BuildStamp(layout_, moment, language_, durations) + separator_);
         return bytes_;
     }
 
@@ -46,11 +42,65 @@ class LinePrefix {
     const StampLayout& layout_;
     LanguageCode language_;
     const String& separator_;
+    const frame::CoutStream& out_;
     bool timed_;
     bool built_ = false;
     moment::StampMoment moment_;
     StampDurations durations_;
     String bytes_;
+};
+
+// Every line after the stamp of the moment its first byte was read.
+class StampedLines final : public LineMode {
+  public:
+    StampedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
+                 const String& separator, std::int64_t start, frame::CoutStream& out)
+        : out_(out), settings_(settings), prefix_(layout, language, separator, out), start_(start),
+          previousArrival_(start), spanned_(HasPiece(layout, Piece::kSpan)) {}
+
+    void StartRead() override {
+        // Every line that starts in this read arrived now.
+        arrival_ = platform::ReadMonotonicClock();
+        const moment::Instant clock = moment::ReadClock();
+        moment_ = StampMomentOf(settings_, clock);
+        // The span from this read's moment, as every line of the read shows it.
+        span_ = spanned_ ? StampSpanOf(settings_, moment_, clock) : moment::Span{};
+        laterPrefix_ = nullptr;
+        first_ = true;
+    }
+
+    void Take(const LinePiece& piece) override {
+        if (piece.startsLine) {
+            // The first line of the read follows one of an earlier read (or
+            // the start); the others arrived together with it: their delta
+            // is 0.
+            const String* bytes = laterPrefix_;
+            if (first_) {
+                bytes =
+                    &prefix_.For(moment_, {arrival_ - start_, arrival_ - previousArrival_, span_});
+                previousArrival_ = arrival_;
+                first_ = false;
+            } else if (!bytes) {
+                bytes = laterPrefix_ = &prefix_.For(moment_, {arrival_ - start_, 0, span_});
+            }
+            out_.PutRaw(bytes->data(), bytes->size());
+        }
+        out_.PutRaw(piece.bytes.data(), piece.bytes.size());
+    }
+
+  private:
+    frame::CoutStream& out_;
+    const StampSettings& settings_;
+    LinePrefix prefix_;
+    std::int64_t start_;
+    std::int64_t previousArrival_;
+    bool spanned_;
+    // The read's own.
+    std::int64_t arrival_ = 0;
+    moment::StampMoment moment_;
+    moment::Span span_;
+    const String* laterPrefix_ = nullptr;
+    bool first_ = true;
 };
 
 } // namespace
@@ -67,43 +117,14 @@ std::optional<String> ReadLineSeparator(const OptionList& options) {
 
 void StampLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
                 const String& separator, std::int64_t start) {
-    frame::CoutStream& out = frame::ConsoleOutput();
-    LinePrefix prefix(layout, language, separator);
-    const bool spanned = HasPiece(layout, Piece::kSpan);
-    const std::unique_ptr<char[]> buffer(new char[kReadSize]);
-    LineSplitter splitter;
-    std::int64_t previousArrival = start;
-    for (;;) {
-        if (platform::StandardInputWouldWait()) out.Flush();
-        if (out.ReaderGone()) return;
-        const std::ptrdiff_t count = platform::ReadStandardInput(buffer.get(), kReadSize);
-        if (count <= 0) return;
-        // Every line that starts in this read arrived now.
-        const std::int64_t arrival = platform::ReadMonotonicClock();
-        const moment::Instant clock = moment::ReadClock();
-        const moment::StampMoment moment = StampMomentOf(settings, clock);
-        // The span from this read's moment, as every line of the read shows it.
-        const moment::Span span = spanned ? StampSpanOf(settings, moment, clock) : moment::Span{};
-        // The first line of the read follows one of an earlier read (or the
-        // start); the others arrived together with it: their delta is 0.
-        const String* laterPrefix = nullptr;
-        bool first = true;
-        splitter.Feed(std::string_view(buffer.get(), std::size_t(count)));
-        for (LinePiece piece; splitter.Next(piece);) {
-            if (piece.startsLine) {
-                const String* bytes = laterPrefix;
-                if (first) {
-                    bytes = &prefix.For(moment, {arrival - start, arrival - previousArrival, span});
-                    previousArrival = arrival;
-                    first = false;
-                } else if (!bytes) {
-                    bytes = laterPrefix = &prefix.For(moment, {arrival - start, 0, span});
-                }
-                out.PutRaw(bytes->data(), bytes->size());
-            }
-            out.PutRaw(piece.bytes.data(), piece.bytes.size());
-        }
-    }
+    StampedLines mode(layout, settings, language, separator, start, frame::ConsoleOutput());
+    RunLineLoop(mode);
+}
+
+std::unique_ptr<LineMode> MakeStampedLines(const StampLayout& layout, const StampSettings& settings,
+                                           LanguageCode language, const String& separator,
+                                           std::int64_t start, frame::CoutStream& out) {
+    return std::make_unique<StampedLines>(layout, settings, language, separator, start, out);
 }
 
 } // namespace brezzet::stamp

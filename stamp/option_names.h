@@ -32,6 +32,7 @@ inline constexpr std::string_view kUntilOption = "-until:";
 inline constexpr std::string_view kSinceOption = "-since:";
 inline constexpr std::string_view kSpanOption = "-span:";
 inline constexpr std::string_view kFromOption = "-from:";
+inline constexpr std::string_view kConvertOption = "-convert";
 // Recognised only as whole arguments, wherever they stand.
 inline constexpr std::string_view kLongHelpArgument = "--help";
 inline constexpr std::string_view kVersionArgument = "--version";

@@ -31,13 +31,14 @@ String OffsetText(const moment::StampMoment& m, int hours, int minutes) {
     return text;
 }
 
-// A duration's arguments; one that is negative counts as none.
-Arguments DurationArguments(std::int64_t nanoseconds) {
-    const std::int64_t ns = nanoseconds > 0 ? nanoseconds : 0;
-    const std::int64_t seconds = ns / 1000000000;
+// A duration's arguments: the parts of its size, the totals with its sign.
+Arguments DurationArguments(const Duration& d) {
+    const std::int64_t sign = d.negative ? -1 : 1;
+    const std::int64_t seconds = d.seconds;
+    const int ns = d.nanosecond;
     return {{Value(int(seconds / 3600)), Value(int(seconds / 60 % 60)), Value(int(seconds % 60)),
-             Value(int(ns / 1000000 % 1000)), Value(int(ns / 1000 % 1000000)), Value(seconds),
-             Value(ns / 1000000)},
+             Value(ns / 1000000), Value(ns / 1000), Value(sign * seconds),
+             Value(sign * (seconds * 1000 + ns / 1000000))},
             7};
 }
 
@@ -54,13 +55,14 @@ Arguments SpanArguments(const moment::Span& s) {
 }
 
 Arguments ArgumentsOf(Piece piece, const moment::StampMoment& m, const StampDurations& d) {
-    const moment::CivilTime& c = m.civil;
+    int ints[kMaxIntArguments];
+    if (const int count = IntArgumentsOf(piece, m, ints)) {
+        Arguments a;
+        for (; a.count < count; ++a.count)
+            a.values[std::size_t(a.count)] = Value(ints[a.count]);
+        return a;
+    }
     switch (piece) {
-    case Piece::kDate: return {{Value(c.year), Value(c.month), Value(c.day)}, 3};
-    case Piece::kTime: return {{Value(c.hour), Value(c.minute), Value(c.second)}, 3};
-    case Piece::kFrac:
-        return {{Value(m.nanosecond / 1000000), Value(m.nanosecond / 1000), Value(m.nanosecond)},
-                3};
     case Piece::kZone: {
         int offset = std::abs(m.utcOffset);
         int hours = offset / 3600, minutes = offset / 60 % 60;
@@ -70,20 +72,59 @@ Arguments ArgumentsOf(Piece piece, const moment::StampMoment& m, const StampDura
     }
     case Piece::kEpoch:
         return {{Value(m.epochSeconds), Value(m.epochSeconds * 1000 + m.nanosecond / 1000000)}, 2};
-    case Piece::kWeek: {
-        moment::WeekFields w = moment::WeekFieldsOf(c.year, c.month, c.day);
-        return {{Value(w.isoYear), Value(w.isoWeek), Value(w.isoWeekday),
-                 Value(w.weekdayFromSunday), Value(w.dayOfYear)},
-                5};
-    }
     case Piece::kElapsed: return DurationArguments(d.elapsed);
     case Piece::kDelta: return DurationArguments(d.delta);
     case Piece::kSpan: return SpanArguments(d.span);
+    default: return {};
     }
-    return {};
 }
 
 } // namespace
+
+int IntArgumentCount(Piece piece) {
+    switch (piece) {
+    case Piece::kDate:
+    case Piece::kTime:
+    case Piece::kFrac: return 3;
+    case Piece::kWeek: return 5;
+    default: return 0;
+    }
+}
+
+int IntArgumentsOf(Piece piece, const moment::StampMoment& m, int (&arguments)[kMaxIntArguments]) {
+    const moment::CivilTime& c = m.civil;
+    switch (piece) {
+    case Piece::kDate:
+        arguments[0] = c.year, arguments[1] = c.month, arguments[2] = c.day;
+        return 3;
+    case Piece::kTime:
+        arguments[0] = c.hour, arguments[1] = c.minute, arguments[2] = c.second;
+        return 3;
+    case Piece::kFrac:
+        arguments[0] = m.nanosecond / 1000000, arguments[1] = m.nanosecond / 1000;
+        arguments[2] = m.nanosecond;
+        return 3;
+    case Piece::kWeek: {
+        const moment::WeekFields w = moment::WeekFieldsOf(c.year, c.month, c.day);
+        arguments[0] = w.isoYear, arguments[1] = w.isoWeek, arguments[2] = w.isoWeekday;
+        arguments[3] = w.weekdayFromSunday, arguments[4] = w.dayOfYear;
+        return 5;
+    }
+    default: return 0;
+    }
+}
+
+Duration Duration::Between(moment::Instant from, moment::Instant to) {
+    std::int64_t seconds = to.seconds - from.seconds;
+    int nanosecond = to.nanosecond - from.nanosecond;
+    if (nanosecond < 0) nanosecond += 1000000000, --seconds;
+    Duration d;
+    d.negative = seconds < 0;
+    if (d.negative && nanosecond > 0) nanosecond = 1000000000 - nanosecond, ++seconds;
+    d.seconds = d.negative ? -seconds : seconds;
+    d.nanosecond = nanosecond;
+    return d;
+}
 
 String FormatPiece(Piece piece, const char* formatText, const moment::StampMoment& moment,
                    LanguageCode language, const StampDurations& durations) {

@@ -7,6 +7,7 @@
 #include "message_line.h"
 #include "option_names.h"
 #include "platform/platform.h"
+#include "stamp/convert.h"
 #include "stamp/lines.h"
 #include "stamp/pieces.h"
 #include "stamp/settings.h"
@@ -27,8 +28,8 @@ struct Prefix {
 
 // The walk takes the first prefix an entry begins with; an entry that begins
 // with none is unknown. The settings (-utc, -tz:, -lang:, -at:, -file:,
-// -start:, -shift:, -lines, -until:, -since:, -from:) and the columns' switches are
-// read before the walk and passed over in it.
+// -start:, -shift:, -lines, -until:, -since:, -from:, -convert) and the
+// columns' switches are read before the walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
     {kHelpOption, Action::kUsage},
@@ -54,6 +55,7 @@ constexpr Prefix kPrefixes[] = {
     {kSinceOption, Action::kPass},
     {kSpanOption, Action::kPiece, Piece::kSpan},
     {kFromOption, Action::kPass},
+    {kConvertOption, Action::kPass},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {
@@ -166,6 +168,7 @@ void StampCommand() {
     MergeArguments(options, arguments);
     StampSettings settings = ReadSettings(options);
     LanguageCode language = settings.language ? settings.language : CurrentLanguage();
+    if (ChoosesConvert(options)) return ConvertLines(WalkOptions(options), settings, language);
     if (std::optional<String> separator = ReadLineSeparator(options))
         return StampLines(WalkOptions(options), settings, language, *separator, start);
     const moment::Instant clock = moment::ReadClock();

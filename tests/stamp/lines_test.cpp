@@ -122,5 +122,33 @@ TEST(DurationPieces, HandOverTheDurationInSevenArguments) {
     }
 }
 
+// Under -convert a duration runs between two lines' moments: the parts show
+// its size, the totals its sign too.
+TEST(DurationPieces, BetweenTwoMomentsTheTotalsCarryTheSign) {
+    struct Row {
+        moment::Instant from, to;
+        const char* expected;
+    } rows[] = {
+        {{100, 0}, {100, 0}, "0|0|0|0|0|0|0"},
+        {{100, 200000000}, {100, 500000000}, "0|0|0|300|300000|0|300"},
+        {{100, 500000000}, {100, 200000000}, "0|0|0|300|300000|0|-300"},
+        {{100, 900000000}, {99, 200000000}, "0|0|1|700|700000|-1|-1700"},
+        {{100, 0}, {35, 0}, "0|1|5|0|0|-65|-65000"},
+        {{0, 999999999}, {90061, 1000}, "25|1|0|0|1|90060|90060000"},
+        // the years 1 to 9999, far beyond int64 nanoseconds
+        {{-62135596800, 0},
+         {253402300799, 999999999},
+         "87649415|59|59|999|999999|315537897599|315537897599999"},
+        {{253402300799, 0}, {-62135596800, 0}, "87649415|59|59|0|0|-315537897599|-315537897599000"},
+    };
+    const moment::StampMoment moment;
+    for (const Row& r : rows) {
+        const StampDurations d{Duration::Between(r.from, r.to), Duration::Between(r.to, r.from)};
+        EXPECT_EQ(FormatPiece(Piece::kElapsed, "%d|%d|%d|%d|%d|%lld|%lld", moment, kEnUs, d),
+                  r.expected)
+            << r.from.seconds << " " << r.to.seconds;
+    }
+}
+
 } // namespace
 } // namespace brezzet::stamp

@@ -28,6 +28,9 @@ class StampZone {
         return [this](std::int64_t seconds) { return OffsetAt(seconds); };
     }
 
+    // The database zone's rules; null for the local zone and UTC.
+    const zone::TimeZone* Rules() const { return rules_ ? &*rules_ : nullptr; }
+
     // The wall clock, offset and zone name at the moment.
     StampMoment MomentAt(Instant instant) const;
 

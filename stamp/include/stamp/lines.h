@@ -5,8 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
+#include "frame/console.h"
+#include "stamp/line_loop.h"
 #include "stamp/settings.h"
 #include "stamp/stamp_command.h"
 
@@ -26,5 +29,11 @@ std::optional<String> ReadLineSeparator(const OptionList& options);
 // program's start, from which -elapsed: counts.
 void StampLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
                 const String& separator, std::int64_t start);
+
+// The mode itself, writing to out, for a loop of the caller's own (the
+// layout, settings and separator must outlive it).
+std::unique_ptr<LineMode> MakeStampedLines(const StampLayout& layout, const StampSettings& settings,
+                                           LanguageCode language, const String& separator,
+                                           std::int64_t start, frame::CoutStream& out);
 
 } // namespace brezzet::stamp

@@ -20,7 +20,7 @@ enum class Piece {
     kWeek,  // -week:  ISO year, ISO week, ISO weekday, weekday from Sunday, day of year
     // -elapsed: and -delta:, a duration: hours (not wrapped at 24), minutes,
     // seconds, milliseconds, microseconds, total seconds and total
-    // milliseconds (int64)
+    // milliseconds (int64); the parts show its size, the totals its sign too
     kElapsed,
     kDelta,
     // -span:  sign ("-" or ""), years, months, days, hours, minutes, seconds,
@@ -29,15 +29,39 @@ enum class Piece {
     kSpan,
 };
 
+// A duration of -elapsed: or -delta:: its size in whole seconds and
+// nanoseconds, and its sign. From a count of nanoseconds of the monotonic
+// clock it is never negative (a negative count is none); between two moments
+// it is the later less the earlier, and negative when the second comes first.
+struct Duration {
+    std::int64_t seconds = 0; // of the size
+    int nanosecond = 0;       // of the size, 0 to 999999999
+    bool negative = false;
+
+    Duration() = default;
+    Duration(std::int64_t nanoseconds) // NOLINT: a count of nanoseconds is a duration
+        : seconds(nanoseconds > 0 ? nanoseconds / 1000000000 : 0),
+          nanosecond(nanoseconds > 0 ? int(nanoseconds % 1000000000) : 0) {}
+    static Duration Between(moment::Instant from, moment::Instant to);
+    friend bool operator==(const Duration&, const Duration&) = default;
+};
+
 // The durations the pieces show besides the moment: of -elapsed: and -delta:
-// in nanoseconds of the monotonic clock, since the program started and since
-// the previous line arrived (since the start for the first line and for a
-// single stamp); and the span of -span:.
+// since the program started and since the previous line arrived (since the
+// start for the first line and for a single stamp), or under -convert since
+// the first and the previous converted line's moment; and the span of -span:.
 struct StampDurations {
-    std::int64_t elapsed = 0;
-    std::int64_t delta = 0;
+    Duration elapsed;
+    Duration delta;
     moment::Span span = {};
 };
+
+// The arguments of a piece that passes ints alone (date, time, fraction,
+// week) into arguments, and their count; 0 for the other pieces.
+inline constexpr int kMaxIntArguments = 5;
+int IntArgumentCount(Piece piece);
+int IntArgumentsOf(Piece piece, const moment::StampMoment& moment,
+                   int (&arguments)[kMaxIntArguments]);
 
 // The piece's text in the language. The date and time pieces pass ints only;
 // the others pass texts and int64s too, which a directive can read as a type

@@ -39,4 +39,7 @@ std::optional<PosixTz> ParsePosixTz(std::string_view text);
 // int64: the rule repeats every 400 years.
 const ZoneState& StateAt(const PosixTz& rule, std::int64_t seconds);
 
+// The same with the moments of the rule's changes around it.
+StateSpan StateSpanAt(const PosixTz& rule, std::int64_t seconds);
+
 } // namespace brezzet::zone::detail

@@ -30,6 +30,12 @@ class TimeZone {
         return detail::StateAt(rules_, secondsSinceEpoch);
     }
 
+    // The state with the moments it holds for (StateSpan), so that moments
+    // near each other need one search.
+    StateSpan SpanAt(std::int64_t secondsSinceEpoch) const {
+        return detail::StateSpanAt(rules_, secondsSinceEpoch);
+    }
+
     // The database's spelling of the zone's name ("Europe/Berlin"); for a
     // Windows zone name, the database zone it stands for.
     const std::string& Name() const { return name_; }

@@ -23,4 +23,7 @@ struct ZoneRules {
 // The state at a moment (seconds since the epoch).
 const ZoneState& StateAt(const ZoneRules& rules, std::int64_t seconds);
 
+// The same with the moments it holds for.
+StateSpan StateSpanAt(const ZoneRules& rules, std::int64_t seconds);
+
 } // namespace brezzet::zone::detail

@@ -1,0 +1,177 @@
+#include "stamp/convert.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "frame/console.h"
+#include "option_names.h"
+#include "stamp/line_loop.h"
+#include "stamp/line_moment.h"
+#include "stamp/stamp_plan.h"
+#include "stamp/stamp_span.h"
+
+namespace brezzet::stamp {
+
+namespace {
+
+// The bytes of a line's start in which its date is looked for; the rest of a
+// longer line passes as it arrives.
+constexpr std::size_t kLineHead = 4096;
+
+// The line's text without its "\n" or "\r\n".
+std::string_view WithoutLineEnd(std::string_view line) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+class ConvertedLines final : public LineMode {
+  public:
+    ConvertedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
+                   frame::CoutStream& out)
+        : out_(out), plan_(layout, language), settings_(settings), clock_(moment::ReadClock()),
+          context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)) {
+        // Each line names its own moment: an -at: or -file: moment has no part.
+        settings_.moment.reset();
+        held_.reserve(kLineHead);
+        // Whether the console's form of printable ASCII is itself.
+        String printable;
+        for (char c = ' '; c <= '~'; ++c)
+            printable += c;
+        asciiKept_ = out_.ConsoleBytes(printable) == printable;
+    }
+
+    void Take(const LinePiece& piece) override {
+        std::string_view bytes = piece.bytes;
+        if (piece.startsLine) {
+            held_.clear();
+            holding_ = true;
+        }
+        if (!holding_) return Put(bytes);
+        const bool ends = bytes.back() == '\n';
+        if (held_.empty() && ends && bytes.size() <= kLineHead) {
+            holding_ = false;
+            return Convert(bytes);
+        }
+        const std::size_t taken = std::min(bytes.size(), kLineHead - held_.size());
+        held_.append(bytes.substr(0, taken));
+        if (held_.size() < kLineHead && !(ends && taken == bytes.size())) return;
+        holding_ = false;
+        Convert(held_);
+        Put(bytes.substr(taken));
+    }
+
+    void Finish() override {
+        if (holding_ && !held_.empty()) Convert(held_);
+        holding_ = false;
+    }
+
+  private:
+    void Put(std::string_view bytes) {
+        if (!bytes.empty()) out_.PutRaw(bytes.data(), bytes.size());
+    }
+
+    // The line (or its first bytes) with its date converted.
+    void Convert(std::string_view line) {
+        const std::optional<LineMoment> found =
+            FindLineMoment(WithoutLineEnd(line), settings_, context_);
+        if (!found) return Put(line);
+        Put(line.substr(0, found->start));
+        // The stamp in the console's form, which is the bytes themselves for
+        // printable ASCII when the console keeps it.
+        bool printable = false;
+        const std::string_view stamp = StampOf(found->instant, printable);
+        if (printable && asciiKept_)
+            Put(stamp);
+        else
+            out_.PutBlock(stamp.data(), stamp.size());
+        Put(line.substr(found->start + found->length));
+    }
+
+    // The stamp of the line's moment, valid until the next; printable tells
+    // whether it is printable ASCII.
+    std::string_view StampOf(moment::Instant instant, bool& printable) {
+        if (!converted_) first_ = previous_ = instant;
+        converted_ = true;
+        StampDurations durations{Duration::Between(first_, instant),
+                                 Duration::Between(previous_, instant)};
+        previous_ = instant;
+        const moment::StampMoment& moment = MomentOf(instant);
+        if (spanned_) durations.span = StampSpanOf(settings_, moment, clock_);
+        return plan_.Build(moment, durations, printable);
+    }
+
+    // The line's moment in the stamp's zone. A database zone's state is
+    // looked up again only when a moment leaves the span of the last one,
+    // and the date only on another day of the wall clock.
+    const moment::StampMoment& MomentOf(moment::Instant instant) {
+        const zone::TimeZone* rules = settings_.zone.Rules();
+        if (!rules || settings_.start || settings_.shift)
+            return moment_ = StampMomentOf(settings_, instant);
+        if (!zoneSpan_.state || instant.seconds < zoneSpan_.begin ||
+            (instant.seconds >= zoneSpan_.end &&
+             zoneSpan_.end != std::numeric_limits<std::int64_t>::max())) {
+            zoneSpan_ = rules->SpanAt(instant.seconds);
+            moment_.utcOffset = zoneSpan_.state->utcOffset;
+            moment_.zoneName = zoneSpan_.state->abbreviation;
+        }
+        const std::int64_t wall = instant.seconds + moment_.utcOffset;
+        const std::int64_t day = wall >= 0 ? wall / 86400 : (wall - 86399) / 86400;
+        if (!dated_ || day != day_) {
+            moment_.civil = moment::CivilFromSeconds(wall);
+            day_ = day;
+            dated_ = true;
+        }
+        const int second = int(wall - day * 86400);
+        moment_.civil.hour = second / 3600;
+        moment_.civil.minute = second / 60 % 60;
+        moment_.civil.second = second % 60;
+        moment_.nanosecond = instant.nanosecond;
+        moment_.epochSeconds = instant.seconds;
+        return moment_;
+    }
+
+    frame::CoutStream& out_;
+    StampPlan plan_;
+    StampSettings settings_;
+    moment::Instant clock_;
+    moment::ReadingContext context_;
+    bool spanned_;
+    bool asciiKept_ = false;
+    // The start of the current line, while its date may still be coming.
+    String held_;
+    bool holding_ = false;
+    // The first and the previous converted line's moments.
+    bool converted_ = false;
+    moment::Instant first_, previous_;
+    zone::StateSpan zoneSpan_;
+    moment::StampMoment moment_; // the last line's
+    bool dated_ = false;         // moment_'s date is of day_
+    std::int64_t day_ = 0;
+};
+
+} // namespace
+
+bool ChoosesConvert(const OptionList& options) {
+    bool convert = false;
+    for (const String& entry : options) {
+        if (BeginsWith(entry, kConvertOption))
+            convert = true;
+        else if (BeginsWith(entry, kLinesOption))
+            convert = false;
+    }
+    return convert;
+}
+
+void ConvertLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language) {
+    ConvertedLines mode(layout, settings, language, frame::ConsoleOutput());
+    RunLineLoop(mode);
+}
+
+std::unique_ptr<LineMode> MakeConvertedLines(const StampLayout& layout,
+                                             const StampSettings& settings, LanguageCode language,
+                                             frame::CoutStream& out) {
+    return std::make_unique<ConvertedLines>(layout, settings, language, out);
+}
+
+} // namespace brezzet::stamp

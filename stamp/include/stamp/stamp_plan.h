@@ -1,0 +1,81 @@
+// A stamp's layout made ready to be built many times, for -convert's lines:
+// each piece's format text compiled once, and each piece's text kept until
+// what it shows changes (a date piece is built again only on a new day).
+// The bytes are always those that BuildStamp gives.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "format/plain_decimal.h"
+#include "stamp/stamp_command.h"
+
+namespace brezzet::stamp {
+
+// A format text of int arguments compiled into steps: plain text, and the
+// plain decimal directive ("%d", "%02d", "%3:4d": digits between "%" and
+// "d", a leading "0" filling with zeros), which it writes as the engine
+// would, without the engine. A text with any other directive has no plan.
+class IntPlan {
+  public:
+    static std::optional<IntPlan> Compile(const char* formatText, int argumentCount);
+
+    // The most bytes that Run writes.
+    std::size_t LongestText() const;
+    // Writes the text for the arguments (argumentCount of them) at `at`,
+    // where there must be room for LongestText() bytes; returns its end.
+    char* Run(const int* arguments, char* at) const;
+    // Whether the plan's plain texts are printable ASCII, and so every text
+    // it writes (digits, "-" and blanks besides).
+    bool Printable() const { return printable_; }
+
+  private:
+    struct Step {
+        String text;       // plain text; written when argument < 0
+        int argument = -1; // the directive's argument
+        format::DecimalField field;
+    };
+    std::vector<Step> steps_;
+    bool printable_ = false;
+};
+
+// Whether every byte is printable ASCII, " " to "~".
+bool IsPrintableAscii(std::string_view text);
+
+class StampPlan {
+  public:
+    // The layout and its option list must outlive the plan.
+    StampPlan(const StampLayout& layout, LanguageCode language);
+
+    // What BuildStamp gives for the moment and durations, valid until the
+    // next call; printable tells whether every byte of it is printable
+    // ASCII (" " to "~").
+    std::string_view Build(const moment::StampMoment& moment, const StampDurations& durations,
+                           bool& printable);
+
+  private:
+    // What a piece shows of the moment and the durations: the piece is built
+    // again only when it changes.
+    using Key = std::array<std::int64_t, 4>;
+    struct Part {
+        const StampPart* part;
+        std::optional<IntPlan> plan; // for a piece of int arguments
+        bool built = false;
+        Key key{};
+        String zoneName;        // of the zone piece's key
+        String bytes;           // the part's text, in its first length bytes
+        std::size_t length = 0; // (a plan writes in place, in room made once)
+        bool printable = false; // the text is printable ASCII
+    };
+    // Builds the piece's text again when what it shows has changed.
+    void Update(Part& p, Piece piece, const moment::StampMoment& moment,
+                const StampDurations& durations);
+
+    LanguageCode language_;
+    std::vector<Part> parts_;
+    String stamp_;
+};
+
+} // namespace brezzet::stamp

@@ -1,0 +1,84 @@
+// The compiled stamp of -convert: a format text of int arguments run as
+// steps, and a layout built from kept pieces, both against the engine's own
+// bytes for the same texts and moments.
+#include <gtest/gtest.h>
+
+#include <brezzet/format.h>
+
+#include "moment/stamp_zone.h"
+#include "stamp/stamp_plan.h"
+
+namespace brezzet::stamp {
+namespace {
+
+TEST(IntPlan, WritesWhatTheEngineWrites) {
+    const char* const texts[] = {
+        "%02d-%02d-%02d", "%d", "%04d%02d%02d", "%3:d.%2:d.%1:04d", "%5d|%0d",     "%0d%00003d",
+        "a%%b%d c",       "",   "plain",        "%2:d%d%1:d",       "%1$02d %3$d", "%010d",
+        "%d`x%d",
+    };
+    const int values[][3] = {{2024, 1, 15}, {0, 0, 0},   {9999, 12, 31},
+                             {1, 2, 3},     {7, 59, 60}, {123456789, 999999, 5}};
+    for (const char* text : texts) {
+        const std::optional<IntPlan> plan = IntPlan::Compile(text, 3);
+        if (!plan) {
+            ADD_FAILURE() << "no plan for " << text;
+            continue;
+        }
+        for (const auto& v : values) {
+            const Value a(v[0]), b(v[1]), c(v[2]);
+            const Value* arguments[] = {&a, &b, &c};
+            String out(plan->LongestText(), '\0');
+            out.resize(std::size_t(plan->Run(v, out.data()) - out.data()));
+            EXPECT_EQ(out, FormatValues(kEnUs, text, arguments, 3)) << text;
+        }
+    }
+}
+
+TEST(IntPlan, LeavesOtherDirectivesToTheEngine) {
+    for (const char* text : {"%s", "%x", "%*d", "%dx", "%-2d", "%+d", "%.3d", "%4:d", "%Mon",
+                             "%2d%s", "%~d", "%d%", "%02d% ", "%dc", "%d%d%d%d"})
+        EXPECT_FALSE(IntPlan::Compile(text, 3).has_value()) << text;
+}
+
+// Moments a day apart and seconds apart, across Berlin's change to summer
+// time: the kept pieces must change exactly when the engine's do.
+TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
+    const moment::StampZone berlin = moment::StampZone::Named(*zone::FindTimeZone("Europe/Berlin"));
+    const StampLayout layouts[] = {
+        {{Piece::kDate, "%04d-%02d-%02d"},
+         {std::nullopt, "T"},
+         {Piece::kTime, "%02d:%02d:%02d"},
+         {Piece::kFrac, ".%03d"},
+         {Piece::kZone, "%5:s %4:s"}},
+        {{Piece::kDate, "%3:d. %2:Month %1:d"},
+         {Piece::kWeek, " W%2:02d"},
+         {Piece::kEpoch, " %lld"},
+         {Piece::kElapsed, " %6:lld"},
+         {Piece::kDelta, " %7:lld"},
+         {Piece::kTime, " %s"}},
+    };
+    const std::int64_t starts[] = {1711846790, 1711846799, 1711846800,  1711846800,
+                                   1711933200, 1704067200, 253402300799};
+    for (const LanguageCode language : {kEnUs, ParseLanguageCode("de-DE")}) {
+        for (const StampLayout& layout : layouts) {
+            StampPlan plan(layout, language);
+            moment::Instant previous{starts[0], 0};
+            int n = 0;
+            for (const std::int64_t seconds : starts) {
+                const moment::Instant instant{seconds, (n++ * 250000000) % 1000000000};
+                const moment::StampMoment m = berlin.MomentAt(instant);
+                const StampDurations durations{Duration::Between({starts[0], 0}, instant),
+                                               Duration::Between(previous, instant)};
+                previous = instant;
+                bool printable = false;
+                const String built = BuildStamp(layout, m, language, durations);
+                EXPECT_EQ(plan.Build(m, durations, printable), built) << seconds;
+                EXPECT_EQ(printable, IsPrintableAscii(built)) << built;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace brezzet::stamp
