@@ -1,5 +1,6 @@
 #include "moment/moment_reader.h"
 
+#include "moment/cldr_reading.h"
 #include "moment/typed_date.h"
 
 namespace brezzet::moment {
@@ -7,7 +8,10 @@ namespace brezzet::moment {
 std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context) {
     if (std::optional<MomentText> read = ReadMomentText(text)) return read;
     LanguageCode language = context.language ? context.language : kEnUs;
-    return ReadTypedMomentText(text, lang::DateScanOrderOf(language));
+    if (std::optional<MomentText> read = ReadTypedMomentText(text, lang::DateScanOrderOf(language)))
+        return read;
+    // Last: the dates the language's CLDR patterns write.
+    return ReadCldrMoment(text, context.language);
 }
 
 std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const ReadingContext& context) {

@@ -1,0 +1,326 @@
+#include "moment/cldr_reading.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "lang/cldr_dates.h"
+#include "moment/civil_time.h"
+#include "moment/name_match.h"
+#include "text/ascii.h"
+
+namespace brezzet::moment {
+
+namespace {
+
+using lang::CldrContext;
+using lang::CldrField;
+using lang::CldrPattern;
+using lang::CldrPatternView;
+using lang::CldrWidth;
+
+// One field or text of a pattern, with the date and the time of a date-time
+// pattern put in their places.
+struct Step {
+    CldrField field;
+    std::uint8_t width;
+    std::string_view text;
+};
+
+// The longest pattern a date and a time give together is far below this.
+constexpr std::size_t kMaxSteps = 64;
+
+struct Plan {
+    std::array<Step, kMaxSteps> steps;
+    std::size_t size = 0;
+};
+
+// Appends a pattern's items, the date and time of a date-time pattern
+// replaced by the given patterns. False when the plan would overflow.
+bool Append(Plan& plan, const CldrPatternView& pattern, const CldrPatternView* date,
+            const CldrPatternView* time) {
+    for (const lang::CldrPatternItem& item : pattern) {
+        if (item.field == CldrField::kDate || item.field == CldrField::kTime) {
+            const CldrPatternView* inner = item.field == CldrField::kDate ? date : time;
+            if (!inner || !Append(plan, *inner, nullptr, nullptr)) return false;
+            continue;
+        }
+        if (plan.size == kMaxSteps) return false;
+        std::string_view text = item.field == CldrField::kLiteral ? pattern.Text(item) : "";
+        plan.steps[plan.size++] = Step{item.field, item.width, text};
+    }
+    return true;
+}
+
+// What the steps have read so far; -1 where nothing.
+struct Fields {
+    int year = -1, month = -1, day = -1;
+    int hour = -1, hour12 = -1, minute = -1, second = -1;
+    int weekday = -1;
+    // The day period read: the hours it begins and ends at.
+    int periodFrom = -1, periodBefore = -1;
+};
+
+// A name that matches at the cursor: its length in the text and its value.
+struct NameMatch {
+    std::size_t length;
+    int value;
+};
+
+// Every candidate of the lists that matches at pos, longest first, each
+// length and value once.
+template <typename Lists>
+std::size_t NamesAt(std::string_view text, std::size_t pos, const Lists& lists,
+                    std::array<NameMatch, 16>& out) {
+    std::size_t count = 0;
+    for (const lang::CldrNames& names : lists) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::size_t length = MatchNameAt(text, pos, names[i]);
+            if (length == 0) continue;
+            NameMatch found{length, int(i)};
+            bool seen = std::any_of(out.begin(), out.begin() + count, [&](const NameMatch& m) {
+                return m.length == found.length && m.value == found.value;
+            });
+            if (!seen && count < out.size()) out[count++] = found;
+        }
+    }
+    std::sort(out.begin(), out.begin() + count,
+              [](const NameMatch& a, const NameMatch& b) { return a.length > b.length; });
+    return count;
+}
+
+// The four lists (both contexts, both widths) of months or weekdays.
+template <typename Lookup>
+std::array<lang::CldrNames, 4> AllNames(LanguageCode language, Lookup lookup) {
+    return {lookup(language, CldrContext::kFormat, CldrWidth::kWide),
+            lookup(language, CldrContext::kFormat, CldrWidth::kAbbreviated),
+            lookup(language, CldrContext::kStandAlone, CldrWidth::kWide),
+            lookup(language, CldrContext::kStandAlone, CldrWidth::kAbbreviated)};
+}
+
+// The hour of the day that a twelve-hour clock's hour shows in a day period.
+// A period that lies after noon takes hours 1-11 after noon (and 12 is noon);
+// one before noon takes 12 as midnight. A period across midnight (a night,
+// 22-4) is after noon for the hours from its start on.
+int HourInPeriod(int hour12, int from, int before) {
+    int morning = hour12 % 12;
+    bool afterNoon = from > before ? morning + 12 >= from : from >= 12;
+    return afterNoon ? morning + 12 : morning;
+}
+
+// The moment the fields give: a date that exists, on the weekday read, a
+// twelve-hour clock's hour in its day period.
+std::optional<MomentText> MomentOf(const Fields& f) {
+    if (f.year < 0 || f.month < 0 || f.day < 0) return std::nullopt;
+    if (f.day > DaysInMonth(f.year, f.month)) return std::nullopt;
+    if (f.weekday >= 0 && WeekFieldsOf(f.year, f.month, f.day).weekdayFromSunday != f.weekday)
+        return std::nullopt;
+    MomentText m;
+    m.civil.year = f.year, m.civil.month = f.month, m.civil.day = f.day;
+    if (f.hour12 >= 0) {
+        if (f.periodFrom < 0) return std::nullopt;
+        m.civil.hour = HourInPeriod(f.hour12, f.periodFrom, f.periodBefore);
+    } else if (f.hour >= 0) {
+        m.civil.hour = f.hour;
+    }
+    m.civil.minute = std::max(f.minute, 0);
+    m.civil.second = std::max(f.second, 0);
+    return m;
+}
+
+class Walker {
+  public:
+    Walker(std::string_view text, LanguageCode language) : text_(text), language_(language) {}
+
+    // Reads the whole text by the plan from the step `at` and the byte pos.
+    std::optional<MomentText> Walk(const Plan& plan, std::size_t at, std::size_t pos,
+                                   Fields fields) const {
+        for (; at < plan.size; ++at) {
+            const Step& step = plan.steps[at];
+            switch (step.field) {
+            case CldrField::kBlank: {
+                std::size_t blanks = BlanksLengthAt(text_, pos);
+                // "9:05PM": a day period may follow the time without one.
+                bool optional = at + 1 < plan.size && IsPeriod(plan.steps[at + 1].field);
+                if (blanks == 0 && !optional) return std::nullopt;
+                pos += blanks;
+                break;
+            }
+            case CldrField::kLiteral: {
+                std::size_t length = MatchNameAt(text_, pos, step.text);
+                if (length == 0) return std::nullopt;
+                pos += length;
+                break;
+            }
+            case CldrField::kYear:
+                if (!Number(pos, 4, 4, 1, 9999, fields.year)) return std::nullopt;
+                break;
+            case CldrField::kDay:
+                if (!Number(pos, 1, 2, 1, 31, fields.day)) return std::nullopt;
+                break;
+            case CldrField::kHour23:
+                if (!Number(pos, 1, 2, 0, 23, fields.hour)) return std::nullopt;
+                break;
+            case CldrField::kHour12:
+                if (!Number(pos, 1, 2, 1, 12, fields.hour12)) return std::nullopt;
+                break;
+            case CldrField::kMinute:
+                if (!Number(pos, 2, 2, 0, 59, fields.minute)) return std::nullopt;
+                break;
+            case CldrField::kSecond:
+                if (!Number(pos, 2, 2, 0, 59, fields.second)) return std::nullopt;
+                break;
+            case CldrField::kMonth:
+            case CldrField::kStandAloneMonth:
+                if (step.width <= 2) {
+                    if (!Number(pos, 1, 2, 1, 12, fields.month)) return std::nullopt;
+                    break;
+                }
+                return Names(plan, at, pos, fields, AllNames(language_, lang::CldrMonthNames),
+                             &Fields::month);
+            case CldrField::kWeekday:
+            case CldrField::kStandAloneWeekday:
+                return Names(plan, at, pos, fields, AllNames(language_, lang::CldrWeekdayNames),
+                             &Fields::weekday);
+            case CldrField::kAmPm:
+            case CldrField::kDayPeriod:
+                return Periods(plan, at, pos, fields, step.field == CldrField::kDayPeriod);
+            default: return std::nullopt;
+            }
+        }
+        if (pos != text_.size()) return std::nullopt;
+        return MomentOf(fields);
+    }
+
+  private:
+    static bool IsPeriod(CldrField field) {
+        return field == CldrField::kAmPm || field == CldrField::kDayPeriod;
+    }
+
+    // min to max digits and no more, the number within [low, high].
+    bool Number(std::size_t& pos, int min, int max, int low, int high, int& value) const {
+        int digits = 0, number = 0;
+        for (; pos < text_.size() && text::IsDigit(text_[pos]); ++pos, ++digits) {
+            if (digits == max) return false;
+            number = number * 10 + (text_[pos] - '0');
+        }
+        value = number;
+        return digits >= min && number >= low && number <= high;
+    }
+
+    // Each name of the lists that matches, longest first, then the rest of
+    // the plan; the value 1-based for months, 0-based (Sunday) for weekdays.
+    template <typename Lists>
+    std::optional<MomentText> Names(const Plan& plan, std::size_t at, std::size_t pos,
+                                    Fields fields, const Lists& lists, int Fields::*field) const {
+        std::array<NameMatch, 16> found;
+        std::size_t count = NamesAt(text_, pos, lists, found);
+        for (std::size_t i = 0; i < count; ++i) {
+            fields.*field = found[i].value + (field == &Fields::month ? 1 : 0);
+            if (auto read = Walk(plan, at + 1, pos + found[i].length, fields)) return read;
+        }
+        return std::nullopt;
+    }
+
+    // A day period's name: am or pm, or with `flexible` any period.
+    std::optional<MomentText> Periods(const Plan& plan, std::size_t at, std::size_t pos,
+                                      Fields fields, bool flexible) const {
+        lang::CldrDayPeriods periods = lang::CldrDayPeriodsOf(language_);
+        std::array<std::size_t, 32> order{};
+        std::array<std::size_t, 32> lengths{};
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < periods.size() && count < order.size(); ++i) {
+            lang::CldrDayPeriod period = periods[i];
+            bool amPm = period.kind == lang::CldrDayPeriodKind::kAm ||
+                        period.kind == lang::CldrDayPeriodKind::kPm;
+            if (!amPm && !flexible) continue;
+            if (std::size_t length = MatchNameAt(text_, pos, period.name)) {
+                order[count] = i;
+                lengths[count++] = length;
+            }
+        }
+        // Longest first; among names of one length, the order of the data.
+        for (std::size_t pass = 0; pass < count; ++pass) {
+            std::size_t best = count;
+            for (std::size_t i = 0; i < count; ++i)
+                if (lengths[i] != 0 && (best == count || lengths[i] > lengths[best])) best = i;
+            lang::CldrDayPeriod period = periods[order[best]];
+            std::size_t length = lengths[best];
+            lengths[best] = 0;
+            fields.periodFrom = period.from;
+            fields.periodBefore = period.before;
+            if (auto read = Walk(plan, at + 1, pos + length, fields)) return read;
+        }
+        return std::nullopt;
+    }
+
+    std::string_view text_;
+    LanguageCode language_;
+};
+
+constexpr CldrPattern kDates[] = {CldrPattern::kDateFull, CldrPattern::kDateLong,
+                                  CldrPattern::kDateMedium, CldrPattern::kNumericDate,
+                                  CldrPattern::kTwoDigitDate};
+constexpr CldrPattern kTimes[] = {
+    CldrPattern::kTimeMedium,   CldrPattern::kTimeShort,         CldrPattern::kHour,
+    CldrPattern::kHourMinute,   CldrPattern::kHourMinuteSecond,  CldrPattern::kHour12,
+    CldrPattern::kHour12Minute, CldrPattern::kHour12MinuteSecond};
+constexpr CldrPattern kDateTimes[] = {CldrPattern::kAtTimeFull,     CldrPattern::kAtTimeLong,
+                                      CldrPattern::kAtTimeMedium,   CldrPattern::kAtTimeShort,
+                                      CldrPattern::kDateTimeFull,   CldrPattern::kDateTimeLong,
+                                      CldrPattern::kDateTimeMedium, CldrPattern::kDateTimeShort};
+
+bool SamePattern(const CldrPatternView& a, const CldrPatternView& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i].field != b[i].field || a[i].width != b[i].width) return false;
+        if (a[i].field == CldrField::kLiteral && a.Text(a[i]) != b.Text(b[i])) return false;
+    }
+    return true;
+}
+
+// The patterns of the list, each distinct one once.
+template <std::size_t N>
+std::size_t DistinctPatterns(LanguageCode language, const CldrPattern (&names)[N],
+                             std::array<CldrPatternView, N>& out) {
+    std::size_t count = 0;
+    for (CldrPattern name : names) {
+        CldrPatternView view = lang::CldrPatternOf(language, name);
+        if (view.empty()) continue;
+        bool seen = std::any_of(out.begin(), out.begin() + count,
+                                [&](const CldrPatternView& v) { return SamePattern(v, view); });
+        if (!seen) out[count++] = view;
+    }
+    return count;
+}
+
+} // namespace
+
+std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode language) {
+    if (text.empty()) return std::nullopt;
+    if (language == 0) language = kEnUs;
+    if (!lang::HasCldrDates(language)) return std::nullopt;
+    Walker walker(text, language);
+    std::array<CldrPatternView, std::size(kDates)> dates;
+    std::array<CldrPatternView, std::size(kTimes)> times;
+    std::array<CldrPatternView, std::size(kDateTimes)> joins;
+    std::size_t dateCount = DistinctPatterns(language, kDates, dates);
+    std::size_t timeCount = DistinctPatterns(language, kTimes, times);
+    std::size_t joinCount = DistinctPatterns(language, kDateTimes, joins);
+
+    auto tryPlan = [&](const CldrPatternView& pattern, const CldrPatternView* date,
+                       const CldrPatternView* time) -> std::optional<MomentText> {
+        Plan plan;
+        if (!Append(plan, pattern, date, time)) return std::nullopt;
+        return walker.Walk(plan, 0, 0, Fields{});
+    };
+    for (std::size_t d = 0; d < dateCount; ++d)
+        if (auto read = tryPlan(dates[d], nullptr, nullptr)) return read;
+    for (std::size_t j = 0; j < joinCount; ++j)
+        for (std::size_t d = 0; d < dateCount; ++d)
+            for (std::size_t t = 0; t < timeCount; ++t)
+                if (auto read = tryPlan(joins[j], &dates[d], &times[t])) return read;
+    return std::nullopt;
+}
+
+} // namespace brezzet::moment
