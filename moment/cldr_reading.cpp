@@ -7,7 +7,7 @@
 #include "lang/cldr_dates.h"
 #include "moment/civil_time.h"
 #include "moment/name_match.h"
-#include "text/ascii.h"
+#include "moment/text_cursor.h"
 
 namespace brezzet::moment {
 
@@ -67,15 +67,14 @@ struct NameMatch {
     int value;
 };
 
-// Every candidate of the lists that matches at pos, longest first, each
+// Every candidate of the lists that matches at the cursor, longest first, each
 // length and value once.
 template <typename Lists>
-std::size_t NamesAt(std::string_view text, std::size_t pos, const Lists& lists,
-                    std::array<NameMatch, 16>& out) {
+std::size_t NamesAt(const TextCursor& in, const Lists& lists, std::array<NameMatch, 16>& out) {
     std::size_t count = 0;
     for (const lang::CldrNames& names : lists) {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            std::size_t length = MatchNameAt(text, pos, names[i]);
+            std::size_t length = MatchNameAt(in, names[i]);
             if (length == 0) continue;
             NameMatch found{length, int(i)};
             bool seen = std::any_of(out.begin(), out.begin() + count, [&](const NameMatch& m) {
@@ -130,65 +129,63 @@ std::optional<MomentText> MomentOf(const Fields& f) {
 
 class Walker {
   public:
-    Walker(std::string_view text, LanguageCode language) : text_(text), language_(language) {}
+    explicit Walker(LanguageCode language) : language_(language) {}
 
-    // Reads the whole text by the plan from the step `at` and the byte pos.
-    std::optional<MomentText> Walk(const Plan& plan, std::size_t at, std::size_t pos,
+    // Reads the rest of the text by the plan from the step `at` on.
+    std::optional<MomentText> Walk(const Plan& plan, std::size_t at, TextCursor in,
                                    Fields fields) const {
         for (; at < plan.size; ++at) {
             const Step& step = plan.steps[at];
             switch (step.field) {
             case CldrField::kBlank: {
-                std::size_t blanks = BlanksLengthAt(text_, pos);
                 // "9:05PM": a day period may follow the time without one.
                 bool optional = at + 1 < plan.size && IsPeriod(plan.steps[at + 1].field);
-                if (blanks == 0 && !optional) return std::nullopt;
-                pos += blanks;
+                if (!in.Blanks() && !optional) return std::nullopt;
                 break;
             }
             case CldrField::kLiteral: {
-                std::size_t length = MatchNameAt(text_, pos, step.text);
+                std::size_t length = MatchNameAt(in, step.text);
                 if (length == 0) return std::nullopt;
-                pos += length;
+                in.Advance(length);
                 break;
             }
             case CldrField::kYear:
-                if (!Number(pos, 4, 4, 1, 9999, fields.year)) return std::nullopt;
+                if (!in.Number(4, 4, 1, 9999, fields.year)) return std::nullopt;
                 break;
             case CldrField::kDay:
-                if (!Number(pos, 1, 2, 1, 31, fields.day)) return std::nullopt;
+                if (!in.Number(1, 2, 1, 31, fields.day)) return std::nullopt;
                 break;
             case CldrField::kHour23:
-                if (!Number(pos, 1, 2, 0, 23, fields.hour)) return std::nullopt;
+                if (!in.Number(1, 2, 0, 23, fields.hour)) return std::nullopt;
                 break;
             case CldrField::kHour12:
-                if (!Number(pos, 1, 2, 1, 12, fields.hour12)) return std::nullopt;
+                if (!in.Number(1, 2, 1, 12, fields.hour12)) return std::nullopt;
                 break;
             case CldrField::kMinute:
-                if (!Number(pos, 2, 2, 0, 59, fields.minute)) return std::nullopt;
+                if (!in.Number(2, 2, 0, 59, fields.minute)) return std::nullopt;
                 break;
             case CldrField::kSecond:
-                if (!Number(pos, 2, 2, 0, 59, fields.second)) return std::nullopt;
+                if (!in.Number(2, 2, 0, 59, fields.second)) return std::nullopt;
                 break;
             case CldrField::kMonth:
             case CldrField::kStandAloneMonth:
                 if (step.width <= 2) {
-                    if (!Number(pos, 1, 2, 1, 12, fields.month)) return std::nullopt;
+                    if (!in.Number(1, 2, 1, 12, fields.month)) return std::nullopt;
                     break;
                 }
-                return Names(plan, at, pos, fields, AllNames(language_, lang::CldrMonthNames),
+                return Names(plan, at, in, fields, AllNames(language_, lang::CldrMonthNames),
                              &Fields::month);
             case CldrField::kWeekday:
             case CldrField::kStandAloneWeekday:
-                return Names(plan, at, pos, fields, AllNames(language_, lang::CldrWeekdayNames),
+                return Names(plan, at, in, fields, AllNames(language_, lang::CldrWeekdayNames),
                              &Fields::weekday);
             case CldrField::kAmPm:
             case CldrField::kDayPeriod:
-                return Periods(plan, at, pos, fields, step.field == CldrField::kDayPeriod);
+                return Periods(plan, at, in, fields, step.field == CldrField::kDayPeriod);
             default: return std::nullopt;
             }
         }
-        if (pos != text_.size()) return std::nullopt;
+        if (!in.AtEnd()) return std::nullopt;
         return MomentOf(fields);
     }
 
@@ -197,33 +194,24 @@ class Walker {
         return field == CldrField::kAmPm || field == CldrField::kDayPeriod;
     }
 
-    // min to max digits and no more, the number within [low, high].
-    bool Number(std::size_t& pos, int min, int max, int low, int high, int& value) const {
-        int digits = 0, number = 0;
-        for (; pos < text_.size() && text::IsDigit(text_[pos]); ++pos, ++digits) {
-            if (digits == max) return false;
-            number = number * 10 + (text_[pos] - '0');
-        }
-        value = number;
-        return digits >= min && number >= low && number <= high;
-    }
-
     // Each name of the lists that matches, longest first, then the rest of
     // the plan; the value 1-based for months, 0-based (Sunday) for weekdays.
     template <typename Lists>
-    std::optional<MomentText> Names(const Plan& plan, std::size_t at, std::size_t pos,
+    std::optional<MomentText> Names(const Plan& plan, std::size_t at, const TextCursor& in,
                                     Fields fields, const Lists& lists, int Fields::*field) const {
         std::array<NameMatch, 16> found;
-        std::size_t count = NamesAt(text_, pos, lists, found);
+        std::size_t count = NamesAt(in, lists, found);
         for (std::size_t i = 0; i < count; ++i) {
             fields.*field = found[i].value + (field == &Fields::month ? 1 : 0);
-            if (auto read = Walk(plan, at + 1, pos + found[i].length, fields)) return read;
+            TextCursor after = in;
+            after.Advance(found[i].length);
+            if (auto read = Walk(plan, at + 1, after, fields)) return read;
         }
         return std::nullopt;
     }
 
     // A day period's name: am or pm, or with `flexible` any period.
-    std::optional<MomentText> Periods(const Plan& plan, std::size_t at, std::size_t pos,
+    std::optional<MomentText> Periods(const Plan& plan, std::size_t at, const TextCursor& in,
                                       Fields fields, bool flexible) const {
         lang::CldrDayPeriods periods = lang::CldrDayPeriodsOf(language_);
         std::array<std::size_t, 32> order{};
@@ -234,7 +222,7 @@ class Walker {
             bool amPm = period.kind == lang::CldrDayPeriodKind::kAm ||
                         period.kind == lang::CldrDayPeriodKind::kPm;
             if (!amPm && !flexible) continue;
-            if (std::size_t length = MatchNameAt(text_, pos, period.name)) {
+            if (std::size_t length = MatchNameAt(in, period.name)) {
                 order[count] = i;
                 lengths[count++] = length;
             }
@@ -249,12 +237,13 @@ class Walker {
             lengths[best] = 0;
             fields.periodFrom = period.from;
             fields.periodBefore = period.before;
-            if (auto read = Walk(plan, at + 1, pos + length, fields)) return read;
+            TextCursor after = in;
+            after.Advance(length);
+            if (auto read = Walk(plan, at + 1, after, fields)) return read;
         }
         return std::nullopt;
     }
 
-    std::string_view text_;
     LanguageCode language_;
 };
 
@@ -300,7 +289,7 @@ std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode lan
     if (text.empty()) return std::nullopt;
     if (language == 0) language = kEnUs;
     if (!lang::HasCldrDates(language)) return std::nullopt;
-    Walker walker(text, language);
+    Walker walker(language);
     std::array<CldrPatternView, std::size(kDates)> dates;
     std::array<CldrPatternView, std::size(kTimes)> times;
     std::array<CldrPatternView, std::size(kDateTimes)> joins;
@@ -312,7 +301,7 @@ std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode lan
                        const CldrPatternView* time) -> std::optional<MomentText> {
         Plan plan;
         if (!Append(plan, pattern, date, time)) return std::nullopt;
-        return walker.Walk(plan, 0, 0, Fields{});
+        return walker.Walk(plan, 0, TextCursor(text), Fields{});
     };
     for (std::size_t d = 0; d < dateCount; ++d)
         if (auto read = tryPlan(dates[d], nullptr, nullptr)) return read;

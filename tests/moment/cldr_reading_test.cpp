@@ -184,7 +184,7 @@ class NameMatch : public testing::TestWithParam<NameCase> {};
 
 TEST_P(NameMatch, MatchesAsPeopleType) {
     const NameCase& c = GetParam();
-    EXPECT_EQ(MatchNameAt(c.text, c.pos, c.name), c.length);
+    EXPECT_EQ(MatchNameAt(TextCursor(c.text, c.pos), c.name), c.length);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,19 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Sep", 0, "sept.", 0},             // the whole name or nothing
                     NameCase{"a.\u202fm.", 0, "a.\u00a0m.", 7}, // any blank for a blank
                     NameCase{"a.   m.", 0, "a. m.", 7},         // a run of them
-                    NameCase{"a.m.", 0, "a. m.", 0},            // but at least one
-                    NameCase{"d'abril", 0, "d’abril", 7},       // a plain apostrophe
+                    NameCase{"a.m.", 0, "a. m.", 0},
+                    NameCase{"v\u3000\u2009noci", 0, "v noci", 11}, // but at least one
+                    NameCase{"d'abril", 0, "d’abril", 7},           // a plain apostrophe
                     NameCase{"d’abril", 0, "d'abril", 9}, NameCase{"晚上9", 0, "晚上", 6},
                     NameCase{"\xff\xfe", 0, "\xff", 1}, // bytes stand for themselves
                     NameCase{"\xc3", 0, "\xc3\xa1", 0}, NameCase{"abc", 3, "a", 0},
                     NameCase{"abc", 0, "", 0}));
-
-TEST(NameMatch, BlanksBeyondAscii) {
-    EXPECT_EQ(BlanksLengthAt("\u00a0\u202f\u2009 \tx", 0), 10u);
-    EXPECT_EQ(BlanksLengthAt("x ", 0), 0u);
-    EXPECT_EQ(BlankLengthAt("\u3000", 0), 3u);
-    EXPECT_EQ(BlankLengthAt("\u2010", 0), 0u); // a hyphen, not a blank
-}
 
 } // namespace
 } // namespace brezzet::moment
