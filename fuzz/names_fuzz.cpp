@@ -6,7 +6,8 @@
 // case or the name's spaces are no-break spaces; a name matches its own
 // writing whole. The whole text through ReadCldrMoment in the language: an
 // accepted text gives a date that exists and a time of day in range, and the
-// same moment with its ASCII letters in the other case.
+// same moment with its ASCII letters in the other case. The longest start of
+// the text that FindCldrMomentAtStart reads is read whole as the same moment.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -68,6 +69,13 @@ void CheckMoment(std::string_view text, LanguageCode language) {
     Check(moment::ReadCldrMoment(FlipAsciiCase(text), language) == read);
 }
 
+void CheckStart(std::string_view line, LanguageCode language) {
+    std::optional<moment::CldrMomentAtStart> found = moment::FindCldrMomentAtStart(line, language);
+    if (!found) return;
+    Check(found->length > 0 && found->length <= line.size());
+    Check(moment::ReadCldrMoment(line.substr(0, found->length), language) == found->moment);
+}
+
 } // namespace
 } // namespace brezzet
 
@@ -84,5 +92,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckMatch(text, 0, name);
     if (!text.empty()) CheckMatch(text, 1, name);
     CheckMoment(text, language);
+    CheckStart(text, language);
     return 0;
 }

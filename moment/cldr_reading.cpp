@@ -127,13 +127,28 @@ std::optional<MomentText> MomentOf(const Fields& f) {
     return m;
 }
 
+// A reading: the moment and where in the text it ends.
+struct Reading {
+    MomentText moment;
+    std::size_t end = 0;
+};
+
+// Of two readings, the one that reads further; of two as long, the first.
+void KeepLonger(std::optional<Reading>& best, const std::optional<Reading>& read) {
+    if (read && (!best || read->end > best->end)) best = read;
+}
+
 class Walker {
   public:
-    explicit Walker(LanguageCode language) : language_(language) {}
+    // A walker that reads the whole text, or with `prefix` the longest start
+    // of it.
+    Walker(LanguageCode language, bool prefix) : language_(language), prefix_(prefix) {}
+
+    bool Prefix() const { return prefix_; }
 
     // Reads the rest of the text by the plan from the step `at` on.
-    std::optional<MomentText> Walk(const Plan& plan, std::size_t at, TextCursor in,
-                                   Fields fields) const {
+    std::optional<Reading> Walk(const Plan& plan, std::size_t at, TextCursor in,
+                                Fields fields) const {
         for (; at < plan.size; ++at) {
             const Step& step = plan.steps[at];
             switch (step.field) {
@@ -185,8 +200,10 @@ class Walker {
             default: return std::nullopt;
             }
         }
-        if (!in.AtEnd()) return std::nullopt;
-        return MomentOf(fields);
+        if (!prefix_ && !in.AtEnd()) return std::nullopt;
+        std::optional<MomentText> m = MomentOf(fields);
+        if (!m) return std::nullopt;
+        return Reading{*m, in.Position()};
     }
 
   private:
@@ -197,22 +214,25 @@ class Walker {
     // Each name of the lists that matches, longest first, then the rest of
     // the plan; the value 1-based for months, 0-based (Sunday) for weekdays.
     template <typename Lists>
-    std::optional<MomentText> Names(const Plan& plan, std::size_t at, const TextCursor& in,
-                                    Fields fields, const Lists& lists, int Fields::*field) const {
+    std::optional<Reading> Names(const Plan& plan, std::size_t at, const TextCursor& in,
+                                 Fields fields, const Lists& lists, int Fields::*field) const {
         std::array<NameMatch, 16> found;
         std::size_t count = NamesAt(in, lists, found);
+        std::optional<Reading> best;
         for (std::size_t i = 0; i < count; ++i) {
             fields.*field = found[i].value + (field == &Fields::month ? 1 : 0);
             TextCursor after = in;
             after.Advance(found[i].length);
-            if (auto read = Walk(plan, at + 1, after, fields)) return read;
+            std::optional<Reading> read = Walk(plan, at + 1, after, fields);
+            if (read && !prefix_) return read;
+            KeepLonger(best, read);
         }
-        return std::nullopt;
+        return best;
     }
 
     // A day period's name: am or pm, or with `flexible` any period.
-    std::optional<MomentText> Periods(const Plan& plan, std::size_t at, const TextCursor& in,
-                                      Fields fields, bool flexible) const {
+    std::optional<Reading> Periods(const Plan& plan, std::size_t at, const TextCursor& in,
+                                   Fields fields, bool flexible) const {
         lang::CldrDayPeriods periods = lang::CldrDayPeriodsOf(language_);
         std::array<std::size_t, 32> order{};
         std::array<std::size_t, 32> lengths{};
@@ -228,23 +248,27 @@ class Walker {
             }
         }
         // Longest first; among names of one length, the order of the data.
+        std::optional<Reading> best;
         for (std::size_t pass = 0; pass < count; ++pass) {
-            std::size_t best = count;
+            std::size_t next = count;
             for (std::size_t i = 0; i < count; ++i)
-                if (lengths[i] != 0 && (best == count || lengths[i] > lengths[best])) best = i;
-            lang::CldrDayPeriod period = periods[order[best]];
-            std::size_t length = lengths[best];
-            lengths[best] = 0;
+                if (lengths[i] != 0 && (next == count || lengths[i] > lengths[next])) next = i;
+            lang::CldrDayPeriod period = periods[order[next]];
+            std::size_t length = lengths[next];
+            lengths[next] = 0;
             fields.periodFrom = period.from;
             fields.periodBefore = period.before;
             TextCursor after = in;
             after.Advance(length);
-            if (auto read = Walk(plan, at + 1, after, fields)) return read;
+            std::optional<Reading> read = Walk(plan, at + 1, after, fields);
+            if (read && !prefix_) return read;
+            KeepLonger(best, read);
         }
-        return std::nullopt;
+        return best;
     }
 
     LanguageCode language_;
+    bool prefix_;
 };
 
 constexpr CldrPattern kDates[] = {CldrPattern::kDateFull, CldrPattern::kDateLong,
@@ -283,13 +307,14 @@ std::size_t DistinctPatterns(LanguageCode language, const CldrPattern (&names)[N
     return count;
 }
 
-} // namespace
-
-std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode language) {
+// Every pattern of the language, the dates alone first, then each date-time
+// join with each date and time: the first that reads the whole text, or with
+// a prefix walker the one that reads the longest start.
+std::optional<Reading> ReadByPatterns(std::string_view text, LanguageCode language, bool prefix) {
     if (text.empty()) return std::nullopt;
     if (language == 0) language = kEnUs;
     if (!lang::HasCldrDates(language)) return std::nullopt;
-    Walker walker(language);
+    Walker walker(language, prefix);
     std::array<CldrPatternView, std::size(kDates)> dates;
     std::array<CldrPatternView, std::size(kTimes)> times;
     std::array<CldrPatternView, std::size(kDateTimes)> joins;
@@ -297,19 +322,37 @@ std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode lan
     std::size_t timeCount = DistinctPatterns(language, kTimes, times);
     std::size_t joinCount = DistinctPatterns(language, kDateTimes, joins);
 
+    std::optional<Reading> best;
+    // True when the walk is over: a whole text read.
     auto tryPlan = [&](const CldrPatternView& pattern, const CldrPatternView* date,
-                       const CldrPatternView* time) -> std::optional<MomentText> {
+                       const CldrPatternView* time) {
         Plan plan;
-        if (!Append(plan, pattern, date, time)) return std::nullopt;
-        return walker.Walk(plan, 0, TextCursor(text), Fields{});
+        if (!Append(plan, pattern, date, time)) return false;
+        KeepLonger(best, walker.Walk(plan, 0, TextCursor(text), Fields{}));
+        return best && !prefix;
     };
     for (std::size_t d = 0; d < dateCount; ++d)
-        if (auto read = tryPlan(dates[d], nullptr, nullptr)) return read;
+        if (tryPlan(dates[d], nullptr, nullptr)) return best;
     for (std::size_t j = 0; j < joinCount; ++j)
         for (std::size_t d = 0; d < dateCount; ++d)
             for (std::size_t t = 0; t < timeCount; ++t)
-                if (auto read = tryPlan(joins[j], &dates[d], &times[t])) return read;
-    return std::nullopt;
+                if (tryPlan(joins[j], &dates[d], &times[t])) return best;
+    return best;
+}
+
+} // namespace
+
+std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode language) {
+    std::optional<Reading> read = ReadByPatterns(text, language, false);
+    if (!read) return std::nullopt;
+    return read->moment;
+}
+
+std::optional<CldrMomentAtStart> FindCldrMomentAtStart(std::string_view line,
+                                                       LanguageCode language) {
+    std::optional<Reading> read = ReadByPatterns(line, language, true);
+    if (!read) return std::nullopt;
+    return CldrMomentAtStart{read->moment, read->end};
 }
 
 } // namespace brezzet::moment

@@ -169,6 +169,47 @@ TEST(CldrReading, NoLanguageReadsEnglish) {
     EXPECT_TRUE(ReadCldrMoment("September 5, 2024", 0).has_value());
 }
 
+struct StartCase {
+    const char (&language)[6];
+    std::string_view moment; // the start that reads
+    std::string_view rest;   // what follows it in the line
+    CivilTime civil;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << c.language << " \"" << c.moment << "\" + \"" << c.rest << '"';
+}
+
+class CldrAtStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(CldrAtStart, ReadsTheLongestStart) {
+    const StartCase& c = GetParam();
+    std::string line = std::string(c.moment) + std::string(c.rest);
+    std::optional<CldrMomentAtStart> found =
+        FindCldrMomentAtStart(line, LanguageCodeOf(c.language));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->length, c.moment.size());
+    EXPECT_EQ(found->moment.civil, c.civil);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, CldrAtStart,
+    testing::Values(StartCase{"PL-PL", "5 wrz 2024, 21:05:07", " started", kEvening},
+                    // The seconds make a longer reading than the time without them.
+                    StartCase{"CS-CZ", "5. září 2024 v 21:05:07", ": done", kEvening},
+                    // The glue word without a time after it is not taken.
+                    StartCase{"CS-CZ", "5. září 2024", " v pondělí", kDay},
+                    StartCase{"ZH-TW", "2024/9/5 下午9時", " 完成", {2024, 9, 5, 21, 0, 0}},
+                    StartCase{"EN-US", "Sep 5, 2024, 9:05\u202fPM", " GET /", kEveningMinute},
+                    StartCase{"HU-HU", "2024. 09. 05. 21:05:07", "", kEvening}));
+
+TEST(CldrAtStart, NothingAtTheStart) {
+    EXPECT_FALSE(FindCldrMomentAtStart("hello 5. září 2024", LanguageCodeOf("CS-CZ")));
+    EXPECT_FALSE(FindCldrMomentAtStart("", LanguageCodeOf("CS-CZ")));
+    // A weekday that does not fall on the date reads nothing.
+    EXPECT_FALSE(FindCldrMomentAtStart("středa 5. září 2024 x", LanguageCodeOf("CS-CZ")));
+}
+
 struct NameCase {
     std::string_view text;
     std::size_t pos;

@@ -4,6 +4,7 @@
 // names in both contexts and widths.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -20,5 +21,18 @@ namespace brezzet::moment {
 // weekday must fall on the date. None when no pattern reads all of it, or the
 // language has no CLDR data. The data is touched only here.
 std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode language);
+
+// A moment at the start of a longer text, and how many bytes of it the
+// moment took.
+struct CldrMomentAtStart {
+    MomentText moment;
+    std::size_t length = 0;
+};
+
+// The longest start of line that one of the language's patterns reads, as
+// ReadCldrMoment reads a whole text ("5 wrz 2024, 21:05:07 rest" gives the
+// moment and 20 bytes); none when no pattern reads a start.
+std::optional<CldrMomentAtStart> FindCldrMomentAtStart(std::string_view line,
+                                                       LanguageCode language);
 
 } // namespace brezzet::moment
