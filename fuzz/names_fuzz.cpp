@@ -5,9 +5,10 @@
 // is cut after them, and the same number when the text's ASCII letters change
 // case or the name's spaces are no-break spaces; a name matches its own
 // writing whole. The whole text through ReadCldrMoment in the language: an
-// accepted text gives a date that exists and a time of day in range, and the
-// same moment with its ASCII letters in the other case. The longest start of
-// the text that FindCldrMomentAtStart reads is read whole as the same moment.
+// accepted text gives a date that exists, a time of day and a fraction in
+// range, and the same moment with its ASCII letters in the other case. The
+// longest start of the text that FindCldrMomentAtStart reads is read whole as
+// the same moment.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -65,7 +66,8 @@ void CheckMoment(std::string_view text, LanguageCode language) {
           c.day <= moment::DaysInMonth(c.year, c.month));
     Check(c.hour >= 0 && c.hour < 24 && c.minute >= 0 && c.minute < 60 && c.second >= 0 &&
           c.second < 60);
-    Check(!read->hasOffset && !read->fromEpoch && read->nanosecond == 0);
+    Check(!read->hasOffset && !read->fromEpoch && read->nanosecond >= 0 &&
+          read->nanosecond < 1000000000);
     Check(moment::ReadCldrMoment(FlipAsciiCase(text), language) == read);
 }
 

@@ -57,6 +57,7 @@ struct Fields {
     int year = -1, month = -1, day = -1;
     int hour = -1, hour12 = -1, minute = -1, second = -1;
     int weekday = -1;
+    int nanosecond = 0;
     // The day period read: the hours it begins and ends at.
     int periodFrom = -1, periodBefore = -1;
 };
@@ -124,6 +125,7 @@ std::optional<MomentText> MomentOf(const Fields& f) {
     }
     m.civil.minute = std::max(f.minute, 0);
     m.civil.second = std::max(f.second, 0);
+    m.nanosecond = f.nanosecond;
     return m;
 }
 
@@ -181,6 +183,13 @@ class Walker {
                 break;
             case CldrField::kSecond:
                 if (!in.Number(2, 2, 0, 59, fields.second)) return std::nullopt;
+                // A fraction as Windows' %TIME% adds it ("21:05:07,12").
+                if ((in.Peek() == '.' || in.Peek() == ',') &&
+                    in.Position() + 1 < in.Text().size() &&
+                    text::IsDigit(in.Text()[in.Position() + 1])) {
+                    in.Advance(1);
+                    if (!in.FractionDigits(fields.nanosecond)) return std::nullopt;
+                }
                 break;
             case CldrField::kMonth:
             case CldrField::kStandAloneMonth:

@@ -119,6 +119,21 @@ INSTANTIATE_TEST_SUITE_P(
                     CldrCase{"ZH-CN", "2024年9月5日星期四 21:05:07", kEvening},
                     CldrCase{"ZH-CN", "2024/9/5 21时", {2024, 9, 5, 21, 0, 0}}));
 
+TEST(CldrReading, FractionOfTheSeconds) {
+    // Hungarian and Slovak Windows: "%DATE% %TIME%".
+    std::optional<MomentText> m =
+        ReadCldrMoment("2024. 09. 05.  9:05:07,12", LanguageCodeOf("HU-HU"));
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->civil, (CivilTime{2024, 9, 5, 9, 5, 7}));
+    EXPECT_EQ(m->nanosecond, 120000000);
+    m = ReadCldrMoment("5. 9. 2024 21:05:07.123456789", LanguageCodeOf("SK-SK"));
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->nanosecond, 123456789);
+    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05:07,1234567890", LanguageCodeOf("SK-SK")));
+    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05:07,", LanguageCodeOf("SK-SK")));
+    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05,12", LanguageCodeOf("SK-SK"))); // no seconds
+}
+
 struct RefusedCase {
     const char (&language)[6];
     std::string_view text;

@@ -18,8 +18,10 @@ namespace brezzet::moment {
 // one of the language's patterns (0 is English): "5. září 2024 v 21:05:07",
 // "2024. szept. 5. 21:05:07", "2024年9月5日 星期四 晚上9:05:07". Names in any
 // case; any run of blanks where the pattern has one; a year of four digits; a
-// weekday must fall on the date. None when no pattern reads all of it, or the
-// language has no CLDR data. The data is touched only here.
+// weekday must fall on the date; the seconds may have a fraction after "." or
+// "," (1 to 9 digits), as Windows' %TIME% writes them. None when no pattern
+// reads all of it, or the language has no CLDR data. The data is touched only
+// here.
 std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode language);
 
 // A moment at the start of a longer text, and how many bytes of it the
