@@ -146,8 +146,6 @@ class Walker {
     // of it.
     Walker(LanguageCode language, bool prefix) : language_(language), prefix_(prefix) {}
 
-    bool Prefix() const { return prefix_; }
-
     // Reads the rest of the text by the plan from the step `at` on.
     std::optional<Reading> Walk(const Plan& plan, std::size_t at, TextCursor in,
                                 Fields fields) const {
@@ -342,10 +340,24 @@ std::optional<Reading> ReadByPatterns(std::string_view text, LanguageCode langua
     };
     for (std::size_t d = 0; d < dateCount; ++d)
         if (tryPlan(dates[d], nullptr, nullptr)) return best;
-    for (std::size_t j = 0; j < joinCount; ++j)
-        for (std::size_t d = 0; d < dateCount; ++d)
+    // A join that begins with the date reads only where the date alone reads
+    // a start of the text: the other dates are not walked again with every
+    // time (most texts that read nothing stop here).
+    std::array<bool, std::size(kDates)> dateStarts{};
+    Walker starts(language, true);
+    for (std::size_t d = 0; d < dateCount; ++d) {
+        Plan plan;
+        dateStarts[d] = Append(plan, dates[d], nullptr, nullptr) &&
+                        starts.Walk(plan, 0, TextCursor(text), Fields{}).has_value();
+    }
+    for (std::size_t j = 0; j < joinCount; ++j) {
+        bool dateFirst = joins[j][0].field == CldrField::kDate;
+        for (std::size_t d = 0; d < dateCount; ++d) {
+            if (dateFirst && !dateStarts[d]) continue;
             for (std::size_t t = 0; t < timeCount; ++t)
                 if (tryPlan(joins[j], &dates[d], &times[t])) return best;
+        }
+    }
     return best;
 }
 
