@@ -18,6 +18,7 @@ seed=20261214
 runs_of() {
   case "$1" in
     tr) echo 10000 ;;
+    names) echo 20000 ;;
     *) echo 200000 ;;
   esac
 }

@@ -1,6 +1,7 @@
 #include "moment/moment_reader.h"
 
 #include "forms.h"
+#include "moment/cldr_reading.h"
 #include "moment/typed_date.h"
 
 namespace brezzet::moment {
@@ -87,6 +88,11 @@ std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const Readin
         Try(longest, line, context, ReadCtimeForm);
         Try(longest, line, context, ReadSyslogForm);
     }
+    // Last, the dates of the language's CLDR patterns, where no other form
+    // reads.
+    if (!longest.Found() && (digit || name))
+        if (std::optional<CldrMomentAtStart> cldr = FindCldrMomentAtStart(line, context.language))
+            longest.Offer(cldr->moment, cldr->length);
     return longest.Found();
 }
 
@@ -97,8 +103,8 @@ std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext
     if (std::optional<MomentText> read = ReadTypedMomentText(text, words.Get().ScanOrder()))
         return read;
     std::optional<FoundMoment> found = FindMomentAtStart(text, context);
-    if (!found || found->length != text.size()) return std::nullopt;
-    return found->moment;
+    if (found && found->length == text.size()) return found->moment;
+    return ReadCldrMoment(text, context.language);
 }
 
 } // namespace brezzet::moment

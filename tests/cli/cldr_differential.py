@@ -18,6 +18,11 @@ numeric or 2-digit, drawn). Every language and style gets --count moments
 (default 3), drawn with a fixed seed, so a run is repeatable; an hour near a
 day period's edge is drawn as often as any hour.
 
+A date of three numbers alone that the typed-date form reads first, in the
+date order of the language's translation table, as another date than CLDR's
+order gives (pt-BR's table reads month first) keeps that reading; such cases
+are left out and counted on a line of their own.
+
 --emulator=CMD runs the program through CMD (a ';'-separated command, such as
 Wine's): the texts reach it as command-line arguments in UTF-16. Under an
 emulator only every --sample'th case runs (default 16; 1 otherwise).
@@ -33,6 +38,7 @@ import concurrent.futures
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -117,6 +123,43 @@ def expected_moment(epoch, parts):
         t -= t % 60
     y, mo, d, h, mi, s = time.gmtime(t)[:6]
     return "%04d-%02d-%02dT%02d:%02d:%02dZ" % (y, mo, d, h, mi, s)
+
+
+# A date of three numbers alone (no time) is read first by the typed-date
+# form, in the date order of the language's translation table, as it was
+# before dates were read in words; the later reader never sees it. Where the
+# table's order differs from CLDR's (pt-BR's table says month first, CLDR
+# writes day first), such a text with a day of 12 or less reads as another
+# date, and keeping it so is the rule for texts that already had a meaning.
+# Those cases are left out here, each counted in the summary line.
+TYPED_DATE = re.compile(r"^(\d{1,4})([/.\- ])(\d{1,2})\2(\d{1,4})\.?$")
+
+
+def table_scan_order(code):
+    """The date order ("mdy", "dmy", ...) of the language's translation
+    table."""
+    path = os.path.join(HERE, "..", "..", "lang", "translations", code + ".tr")
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for i, line in enumerate(lines):
+        if line.startswith('"date-scan\\a'):
+            return lines[i + 1].strip().strip('";')
+    return "mdy"
+
+
+def typed_date_differs(code, text, expected):
+    """True when the typed-date form reads the text, in the table's order, as
+    a date other than the expected one."""
+    match = TYPED_DATE.match(text)
+    if not match:
+        return False
+    order = table_scan_order(code)
+    numbers = dict(zip(order, (int(match.group(1)), int(match.group(3)), int(match.group(4)))))
+    if not 1 <= numbers["m"] <= 12 or numbers["y"] < 1000:
+        return False
+    if numbers["d"] < 1 or numbers["d"] > calendar.monthrange(numbers["y"], numbers["m"])[1]:
+        return False
+    return "%04d-%02d-%02d" % (numbers["y"], numbers["m"], numbers["d"]) != expected[:10]
 
 
 NAME_PARTS = ("month", "weekday", "dayPeriod", "era", "relatedYear", "yearName")
@@ -210,7 +253,10 @@ def main():
                               stdin=subprocess.DEVNULL, timeout=60)
         return args, done.stdout.decode("utf-8", "replace")
 
-    chosen = range(0, len(cases), sample)
+    chosen = [i for i in range(0, len(cases), sample)
+              if not typed_date_differs(cases[i][0], texts[i]["text"],
+                                        expected_moment(cases[i][4], texts[i]["parts"]))]
+    excluded = len(range(0, len(cases), sample)) - len(chosen)
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
         outputs = list(pool.map(run, chosen))
     for i, (args, got) in zip(chosen, outputs):
@@ -235,6 +281,9 @@ def main():
         print("passed/failed by language:")
         for code, (ok, bad) in by_language.items():
             print(f"  {code:36} {ok:4} {bad:4}")
+    if excluded:
+        print("%d left out: read first by the typed-date form in the table's date order"
+              % excluded)
     print("%d passed, %d failed" % (passed, failed))
     return 1 if failed else 0
 
