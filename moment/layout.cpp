@@ -1,18 +1,617 @@
+// A layout is taken apart once by the format tokenizer, the one the writer
+// walks, into steps: runs of literal text, runs of blanks, and one reader per
+// directive with the field it fills. Reading walks the steps over a text
+// from left to right; every step reads as much as it can (no step gives back
+// what it has read), and the fields are checked once at the end.
 #include "moment/layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "format/directive.h"
+#include "format/numeral_formatters.h"
+#include "lang/calendar_names.h"
+#include "text/ascii.h"
+#include "text/case.h"
+#include "text/utf.h"
 
 namespace brezzet::moment {
 
-struct Layout::Steps {};
+namespace {
 
-std::optional<Layout> CompileLayout(std::string_view) {
-    return std::nullopt;
+// The fields by argument number less one.
+enum Field : int {
+    kYear,
+    kMonth,
+    kDay,
+    kHour,
+    kMinute,
+    kSecond,
+    kFraction,
+    kOffset,
+    kWeekday,
+    kMarker,
+    kFieldCount
+};
+
+enum class Reader : std::uint8_t {
+    kText,       // the step's text, ASCII case ignored
+    kBlanks,     // one or more blanks
+    kNumber,     // d i: digits, at most `width` characters with blanks before them
+    kTwelveHour, // tw: as kNumber, an hour 1 to 12
+    kMonthName,  // Month MONTH month Mon MON mon
+    kDayName,    // Day DAY day Dy DY dy
+    kRoman,      // R r
+    kAlpha,      // A a
+    kOffset,     // s on the offset: Z, +hh:mm, +hhmm, +hh
+    kMarker,     // s on the marker: AM, PM, a.m., p.m.
+};
+
+struct Step {
+    Reader reader = Reader::kText;
+    int field = 0;
+    int width = 0; // 0: no limit
+    std::string_view text;
+};
+
+// The ids a layout may use, longest first where one begins another, and the
+// fields each may stand on (bit n: argument n + 1).
+struct IdRule {
+    std::string_view id;
+    Reader reader;
+    unsigned fields;
+};
+constexpr unsigned Bit(Field f) {
+    return 1u << f;
+}
+constexpr unsigned kNumberFields = Bit(kYear) | Bit(kMonth) | Bit(kDay) | Bit(kHour) |
+                                   Bit(kMinute) | Bit(kSecond) | Bit(kFraction) | Bit(kWeekday);
+constexpr unsigned kWholeFields =
+    Bit(kYear) | Bit(kMonth) | Bit(kDay) | Bit(kHour) | Bit(kMinute) | Bit(kSecond);
+constexpr IdRule kIdRules[] = {
+    {"Month", Reader::kMonthName, Bit(kMonth)}, {"MONTH", Reader::kMonthName, Bit(kMonth)},
+    {"month", Reader::kMonthName, Bit(kMonth)}, {"Mon", Reader::kMonthName, Bit(kMonth)},
+    {"MON", Reader::kMonthName, Bit(kMonth)},   {"mon", Reader::kMonthName, Bit(kMonth)},
+    {"Day", Reader::kDayName, Bit(kWeekday)},   {"DAY", Reader::kDayName, Bit(kWeekday)},
+    {"day", Reader::kDayName, Bit(kWeekday)},   {"Dy", Reader::kDayName, Bit(kWeekday)},
+    {"DY", Reader::kDayName, Bit(kWeekday)},    {"dy", Reader::kDayName, Bit(kWeekday)},
+    {"tw", Reader::kTwelveHour, Bit(kHour)},    {"d", Reader::kNumber, kNumberFields},
+    {"i", Reader::kNumber, kNumberFields},      {"R", Reader::kRoman, kWholeFields},
+    {"r", Reader::kRoman, kWholeFields},        {"A", Reader::kAlpha, kWholeFields},
+    {"a", Reader::kAlpha, kWholeFields},        {"s", Reader::kOffset, Bit(kOffset)},
+};
+
+// The rule of the longest prefix of the id that has one, as the writer takes
+// the longest prefix that has a handler; null for none.
+const IdRule* FindIdRule(std::string_view id) {
+    const IdRule* best = nullptr;
+    for (const IdRule& rule : kIdRules)
+        if (id.substr(0, rule.id.size()) == rule.id && (!best || rule.id.size() > best->id.size()))
+            best = &rule;
+    return best;
 }
 
-std::optional<MomentText> ReadByLayout(const Layout&, std::string_view, const ReadingContext&) {
-    return std::nullopt;
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
 }
 
-std::optional<LayoutMatch> FindByLayout(const Layout&, std::string_view, const ReadingContext&) {
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// --- Reading primitives over the text: each reads at `at` and returns the
+// position after what it read, or kNoRead.
+
+constexpr std::size_t kNoRead = std::string_view::npos;
+
+// The first character of the text at `at`, case-folded into out (UTF-8);
+// returns its length in the text. Folding takes a character to upper case
+// and back to lower, so that the letters whose upper cases meet (Turkish
+// "ı" and "i" both give "I") read alike. A byte that starts no well-formed
+// character stands for itself.
+std::size_t FoldedCharacter(std::string_view text, std::size_t at, char (&out)[4],
+                            std::size_t& outLength) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data()) + at;
+    const int length = text::WellFormedSequenceLength(bytes, text.size() - at);
+    if (length == 1 || length == 2) { // the case mapping changes no longer ones
+        const char16_t unit = length == 1
+                                  ? char16_t(bytes[0])
+                                  : char16_t(((bytes[0] & 0x1Fu) << 6) | (bytes[1] & 0x3Fu));
+        const char16_t folded = text::ToLowerUnit(text::ToUpperUnit(unit));
+        if (folded < 0x80) {
+            out[0] = char(folded);
+            outLength = 1;
+        } else if (folded < 0x800) {
+            out[0] = char(0xC0 | (folded >> 6));
+            out[1] = char(0x80 | (folded & 0x3F));
+            outLength = 2;
+        } else {
+            out[0] = char(0xE0 | (folded >> 12));
+            out[1] = char(0x80 | ((folded >> 6) & 0x3F));
+            out[2] = char(0x80 | (folded & 0x3F));
+            outLength = 3;
+        }
+        return std::size_t(length);
+    }
+    const std::size_t n = length > 0 ? std::size_t(length) : 1;
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = char(bytes[i]);
+    outLength = n;
+    return n;
+}
+
+String FoldedText(std::string_view text) {
+    String folded;
+    for (std::size_t at = 0; at < text.size();) {
+        char c[4];
+        std::size_t n = 0;
+        at += FoldedCharacter(text, at, c, n);
+        folded.append(c, n);
+    }
+    return folded;
+}
+
+// Where the folded name ends when the text at `at` reads it, case ignored.
+std::size_t ReadFoldedName(std::string_view text, std::size_t at, std::string_view folded) {
+    std::size_t matched = 0;
+    while (matched < folded.size()) {
+        if (at >= text.size()) return kNoRead;
+        char c[4];
+        std::size_t n = 0;
+        const std::size_t taken = FoldedCharacter(text, at, c, n);
+        if (folded.substr(matched, n) != std::string_view(c, n)) return kNoRead;
+        matched += n;
+        at += taken;
+    }
+    return at;
+}
+
+// The longest of the names that the text reads at `at`: its index and end.
+struct NameRead {
+    int index = -1;
+    std::size_t end = kNoRead;
+};
+template <std::size_t N>
+NameRead ReadLongestName(std::string_view text, std::size_t at,
+                         const std::array<String, N>& names) {
+    NameRead best;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i].empty()) continue;
+        const std::size_t end = ReadFoldedName(text, at, names[i]);
+        if (end != kNoRead && (best.end == kNoRead || end > best.end)) best = {int(i), end};
+    }
+    return best;
+}
+
+// A number of digits; with a width at most that many characters, blanks
+// before the digits among them. Values beyond any field's range are kept at
+// a bound that every check refuses.
+struct NumberRead {
+    int value = 0;
+    int digits = 0;
+    std::size_t end = kNoRead;
+};
+NumberRead ReadNumber(std::string_view text, std::size_t at, int width) {
+    const std::size_t limit =
+        width > 0 ? std::min(text.size(), at + std::size_t(width)) : text.size();
+    std::size_t p = at;
+    if (width > 0)
+        while (p < limit && IsBlank(text[p]))
+            ++p;
+    NumberRead read;
+    for (; p < limit && text::IsDigit(text[p]); ++p) {
+        read.value = std::min(read.value * 10 + (text[p] - '0'), 1000000000);
+        ++read.digits;
+    }
+    if (read.digits > 0) read.end = p;
+    return read;
+}
+
+int RomanDigit(char c) {
+    switch (AsciiLower(c)) {
+    case 'i': return 1;
+    case 'v': return 5;
+    case 'x': return 10;
+    case 'l': return 50;
+    case 'c': return 100;
+    case 'd': return 500;
+    case 'm': return 1000;
+    default: return 0;
+    }
+}
+
+// The longest roman numeral at `at` written as the writer writes it, any
+// case: the value of a run of numeral letters is read by the subtractive rule
+// and kept only when the writer gives that value the same letters.
+NumberRead ReadRoman(std::string_view text, std::size_t at) {
+    constexpr std::size_t kLongest = 24; // 9999 takes 15 letters
+    std::size_t run = 0;
+    while (run < kLongest && at + run < text.size() && RomanDigit(text[at + run]) != 0)
+        ++run;
+    for (; run > 0; --run) {
+        int value = 0;
+        for (std::size_t i = 0; i < run; ++i) {
+            const int digit = RomanDigit(text[at + i]);
+            const int next = i + 1 < run ? RomanDigit(text[at + i + 1]) : 0;
+            value += digit < next ? -digit : digit;
+        }
+        if (value <= 0) continue;
+        const String written = format::RomanNumeral(value, false);
+        bool same = written.size() == run;
+        for (std::size_t i = 0; same && i < run; ++i)
+            same = written[i] == AsciiLower(text[at + i]);
+        if (same) return {value, int(run), at + run};
+    }
+    return {};
+}
+
+// An alphabetic numeral at `at`, any case: "a" to "z" for 1 to 26, then base
+// 26 with "a" as zero, so no numeral of two or more letters begins with "a".
+NumberRead ReadAlpha(std::string_view text, std::size_t at) {
+    constexpr std::size_t kLongest = 7; // the writer's longest, for 2^31 - 1
+    std::size_t run = 0;
+    while (run < kLongest && at + run < text.size() && text::IsAsciiLetter(text[at + run]))
+        ++run;
+    if (run == 0) return {};
+    if (run > 1 && AsciiLower(text[at]) == 'a') run = 1;
+    std::int64_t k = 0;
+    for (std::size_t i = 0; i < run; ++i)
+        k = k * 26 + (AsciiLower(text[at + i]) - 'a');
+    return {int(std::min<std::int64_t>(k + 1, 1000000000)), int(run), at + run};
+}
+
+// An offset: Z, or a sign and hh, hh:mm or hhmm (hours 0-23, minutes 0-59).
+struct OffsetRead {
+    int seconds = 0;
+    std::size_t end = kNoRead;
+};
+OffsetRead ReadOffset(std::string_view text, std::size_t at) {
+    if (at >= text.size()) return {};
+    if (AsciiLower(text[at]) == 'z') return {0, at + 1};
+    if (text[at] != '+' && text[at] != '-') return {};
+    const int sign = text[at] == '-' ? -1 : 1;
+    auto twoDigits = [&](std::size_t p) {
+        return p + 1 < text.size() && text::IsDigit(text[p]) && text::IsDigit(text[p + 1])
+                   ? (text[p] - '0') * 10 + (text[p + 1] - '0')
+                   : -1;
+    };
+    const int hours = twoDigits(at + 1);
+    if (hours < 0 || hours > 23) return {};
+    std::size_t end = at + 3;
+    int minutes = 0;
+    if (end < text.size() && text[end] == ':' && twoDigits(end + 1) >= 0) {
+        minutes = twoDigits(end + 1);
+        end += 3;
+    } else if (twoDigits(end) >= 0) {
+        minutes = twoDigits(end);
+        end += 2;
+    }
+    if (minutes > 59) return {};
+    return {sign * (hours * 3600 + minutes * 60), end};
+}
+
+// AM or PM, also a.m. or p.m., any case: 0 for AM, 1 for PM.
+NumberRead ReadMarker(std::string_view text, std::size_t at) {
+    if (at + 1 >= text.size()) return {};
+    const char first = AsciiLower(text[at]);
+    if (first != 'a' && first != 'p') return {};
+    const int pm = first == 'p' ? 1 : 0;
+    if (text[at + 1] == '.' && at + 3 < text.size() && AsciiLower(text[at + 2]) == 'm' &&
+        text[at + 3] == '.')
+        return {pm, 1, at + 4};
+    if (AsciiLower(text[at + 1]) == 'm') return {pm, 1, at + 2};
+    return {};
+}
+
+// The month and weekday names of one language, case-folded: 12 full month
+// names then 12 short ones; 7 full weekday names then 7 short ones.
+struct NameTable {
+    LanguageCode language = 0;
+    std::array<String, 24> months;
+    std::array<String, 14> days;
+};
+
+NameTable MakeNameTable(LanguageCode language) {
+    NameTable table;
+    table.language = language;
+    for (int m = 0; m < 12; ++m) {
+        table.months[std::size_t(m)] = FoldedText(lang::MonthName(m, language));
+        table.months[std::size_t(m + 12)] = FoldedText(lang::ShortMonthName(m, language));
+    }
+    for (int d = 0; d < 7; ++d) {
+        table.days[std::size_t(d)] = FoldedText(lang::DayName(d, language));
+        table.days[std::size_t(d + 7)] = FoldedText(lang::ShortDayName(d, language));
+    }
+    return table;
+}
+
+// The fields as read: a field read twice must read the same value.
+struct Fields {
+    std::array<int, kFieldCount> value{};
+    unsigned read = 0;
+    bool Put(int field, int v) {
+        const unsigned bit = 1u << field;
+        if (read & bit) return value[std::size_t(field)] == v;
+        read |= bit;
+        value[std::size_t(field)] = v;
+        return true;
+    }
+    bool Has(int field) const { return (read & (1u << field)) != 0; }
+    int Get(int field, int otherwise) const {
+        return Has(field) ? value[std::size_t(field)] : otherwise;
+    }
+};
+
+} // namespace
+
+struct Layout::Steps {
+    String text; // the layout, which the steps' texts view
+    std::vector<Step> steps;
+    bool twelveHour = false;
+    bool names = false;
+    std::array<bool, 256> canStart{}; // the bytes the first step can read first
+    // The names of the language last read with; built on first use and kept,
+    // since a layout reads one line after another in the same language.
+    mutable std::optional<NameTable> nameTable;
+
+    const NameTable& NamesOf(LanguageCode language) const {
+        if (!nameTable || nameTable->language != language) nameTable = MakeNameTable(language);
+        return *nameTable;
+    }
+};
+
+namespace {
+
+void MarkFirstBytes(Layout::Steps& s) {
+    auto& can = s.canStart;
+    const Step& first = s.steps.front();
+    auto mark = [&](char c) { can[static_cast<unsigned char>(c)] = true; };
+    auto markLetters = [&] {
+        for (int c = 0; c < 256; ++c)
+            if (text::IsAsciiLetter(char(c)) || c >= 0x80) can[std::size_t(c)] = true;
+    };
+    switch (first.reader) {
+    case Reader::kText:
+        mark(first.text[0]);
+        mark(AsciiLower(first.text[0]));
+        if (first.text[0] >= 'a' && first.text[0] <= 'z') mark(char(first.text[0] - 'a' + 'A'));
+        break;
+    case Reader::kBlanks:
+        mark(' ');
+        mark('\t');
+        break;
+    case Reader::kNumber:
+    case Reader::kTwelveHour:
+        for (char c = '0'; c <= '9'; ++c)
+            mark(c);
+        if (first.width > 0) {
+            mark(' ');
+            mark('\t');
+        }
+        break;
+    case Reader::kMonthName:
+    case Reader::kDayName: markLetters(); break; // names begin with letters
+    case Reader::kRoman:
+        for (char c : std::string_view("ivxlcdmIVXLCDM"))
+            mark(c);
+        break;
+    case Reader::kAlpha:
+        for (int c = 0; c < 128; ++c)
+            if (text::IsAsciiLetter(char(c))) can[std::size_t(c)] = true;
+        break;
+    case Reader::kOffset:
+        for (char c : std::string_view("Zz+-"))
+            mark(c);
+        break;
+    case Reader::kMarker:
+        for (char c : std::string_view("aApP"))
+            mark(c);
+        break;
+    }
+}
+
+// Walks the steps over the text from `at`; the position after the last step.
+std::size_t WalkSteps(const Layout::Steps& s, std::string_view text, std::size_t at, Fields& fields,
+                      LanguageCode language) {
+    for (const Step& step : s.steps) {
+        switch (step.reader) {
+        case Reader::kText:
+            if (text.size() - at < step.text.size()) return kNoRead;
+            for (char c : step.text)
+                if (AsciiLower(text[at++]) != AsciiLower(c)) return kNoRead;
+            continue;
+        case Reader::kBlanks:
+            if (at >= text.size() || !IsBlank(text[at])) return kNoRead;
+            while (at < text.size() && IsBlank(text[at]))
+                ++at;
+            continue;
+        case Reader::kNumber:
+        case Reader::kTwelveHour: {
+            const NumberRead n = ReadNumber(text, at, step.width);
+            if (n.end == kNoRead) return kNoRead;
+            int value = n.value;
+            if (step.field == kFraction) { // decimal digits of a second, at most nine
+                if (n.digits > 9) return kNoRead;
+                for (int d = n.digits; d < 9; ++d)
+                    value *= 10;
+            }
+            if (!fields.Put(step.field, value)) return kNoRead;
+            at = n.end;
+            continue;
+        }
+        case Reader::kMonthName:
+        case Reader::kDayName: {
+            const NameTable& names = s.NamesOf(language);
+            const NameRead n = step.reader == Reader::kMonthName
+                                   ? ReadLongestName(text, at, names.months)
+                                   : ReadLongestName(text, at, names.days);
+            const int value = step.reader == Reader::kMonthName ? n.index % 12 + 1 : n.index % 7;
+            if (n.end == kNoRead || !fields.Put(step.field, value)) return kNoRead;
+            at = n.end;
+            continue;
+        }
+        case Reader::kRoman:
+        case Reader::kAlpha:
+        case Reader::kMarker: {
+            const NumberRead n = step.reader == Reader::kRoman   ? ReadRoman(text, at)
+                                 : step.reader == Reader::kAlpha ? ReadAlpha(text, at)
+                                                                 : ReadMarker(text, at);
+            if (n.end == kNoRead || !fields.Put(step.field, n.value)) return kNoRead;
+            at = n.end;
+            continue;
+        }
+        case Reader::kOffset: {
+            const OffsetRead o = ReadOffset(text, at);
+            if (o.end == kNoRead || !fields.Put(step.field, o.seconds)) return kNoRead;
+            at = o.end;
+            continue;
+        }
+        }
+    }
+    return at;
+}
+
+// The moment the fields name, after the checks that each is in range and
+// that they agree; fields not read take their defaults.
+std::optional<MomentText> MomentOf(const Fields& f, const ReadingContext& context) {
+    MomentText m;
+    CivilTime& c = m.civil;
+    c.month = f.Get(kMonth, 1);
+    c.day = f.Get(kDay, 1);
+    c.hour = f.Get(kHour, 0);
+    c.minute = f.Get(kMinute, 0);
+    c.second = f.Get(kSecond, 0);
+    if (f.Has(kMarker)) { // a twelve-hour clock: 12 AM is midnight, 12 PM noon
+        if (c.hour < 1 || c.hour > 12) return std::nullopt;
+        c.hour = c.hour % 12 + 12 * f.Get(kMarker, 0);
+    }
+    if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 || c.hour > 23 || c.minute > 59 ||
+        c.second > 59)
+        return std::nullopt;
+    if (f.Has(kYear)) {
+        c.year = f.Get(kYear, 0);
+    } else { // the clock's year, or the year before for a moment over a day ahead of it
+        c.year = context.clock.year;
+        CivilTime clock = context.clock;
+        if (SecondsFromCivil(c) > SecondsFromCivil(clock) + kSecondsPerDay) --c.year;
+    }
+    if (c.year < 1 || c.year > 9999 || c.day > DaysInMonth(c.year, c.month)) return std::nullopt;
+    if (f.Has(kWeekday) &&
+        f.Get(kWeekday, 0) != WeekFieldsOf(c.year, c.month, c.day).weekdayFromSunday)
+        return std::nullopt;
+    m.nanosecond = f.Get(kFraction, 0);
+    if (f.Has(kOffset)) {
+        m.hasOffset = true;
+        m.offsetSeconds = f.Get(kOffset, 0);
+    }
+    return m;
+}
+
+LanguageCode ReadingLanguage(const ReadingContext& context) {
+    return context.language ? context.language : kEnUs;
+}
+
+} // namespace
+
+std::optional<Layout> CompileLayout(std::string_view layout) {
+    auto s = std::make_shared<Layout::Steps>();
+    if (layout.find('\0') != std::string_view::npos) return std::nullopt;
+    s->text.assign(layout);
+    // The tokenizer reads an argument only for a "*", which a layout may not
+    // hold; the ten fields stand in for the arguments all the same.
+    const Value zero(0);
+    std::array<const Value*, kFieldCount> args;
+    args.fill(&zero);
+    format::FormatTokenizer tokens(s->text.c_str(), args.data(), kFieldCount);
+    const char* next = s->text.c_str();
+    bool marker = false, anyField = false;
+    // Plain text: runs of blanks, each one step, and the runs between them.
+    auto addText = [&](std::string_view t) {
+        while (!t.empty()) {
+            const bool blanks = IsBlank(t[0]);
+            std::size_t n = 0;
+            while (n < t.size() && IsBlank(t[n]) == blanks)
+                ++n;
+            Step* last = s->steps.empty() ? nullptr : &s->steps.back();
+            if (last && blanks && last->reader == Reader::kBlanks) {
+                // one step reads the blanks of both runs
+            } else if (last && !blanks && last->reader == Reader::kText &&
+                       last->text.data() + last->text.size() == t.data()) {
+                last->text = std::string_view(last->text.data(), last->text.size() + n);
+            } else {
+                s->steps.push_back(
+                    {blanks ? Reader::kBlanks : Reader::kText, 0, 0, t.substr(0, n)});
+            }
+            t.remove_prefix(n);
+        }
+    };
+    for (;;) {
+        const format::FormatTokenizer::Chunk chunk = tokens.Next();
+        if (chunk == format::FormatTokenizer::Chunk::kEnd) break;
+        if (chunk == format::FormatTokenizer::Chunk::kText) {
+            const std::string_view t = tokens.Text();
+            addText(t);
+            next = t.data() + t.size();
+            if (t.back() == '%') ++next; // the second "%" of a "%%"
+            continue;
+        }
+        const format::Directive& d = tokens.Current();
+        // Between the "%" and the id only field numbers and a width: no
+        // padding, null text, "*", choice or flag but a leading "0".
+        for (const char* p = next + 1; p != d.id.data(); ++p)
+            if (!text::IsDigit(*p) && *p != ':' && *p != '$') return std::nullopt;
+        const IdRule* rule = FindIdRule(d.id);
+        if (!rule || d.argument < 0 || d.argument >= kFieldCount) return std::nullopt;
+        Step step{rule->reader, d.argument, 0, {}};
+        if (rule->reader == Reader::kOffset && d.argument == kMarker)
+            step.reader = Reader::kMarker;
+        else if (!(rule->fields & (1u << d.argument)))
+            return std::nullopt;
+        for (char c : d.formatText)
+            step.width = std::min(step.width * 10 + (c - '0'), 1000);
+        if ((step.reader == Reader::kOffset || step.reader == Reader::kMarker ||
+             step.reader == Reader::kMonthName || step.reader == Reader::kDayName ||
+             step.reader == Reader::kRoman || step.reader == Reader::kAlpha) &&
+            !d.formatText.empty())
+            return std::nullopt; // a width these readers have no use for
+        s->twelveHour = s->twelveHour || step.reader == Reader::kTwelveHour;
+        s->names = s->names || step.reader == Reader::kMonthName || step.reader == Reader::kDayName;
+        marker = marker || step.reader == Reader::kMarker;
+        anyField = true;
+        s->steps.push_back(step);
+        tokens.EndDirective(rule->id.size());
+        next = d.id.data() + rule->id.size();
+        if (*next == '`') ++next;
+    }
+    if (!anyField || (s->twelveHour && !marker)) return std::nullopt;
+    MarkFirstBytes(*s);
+    return Layout(std::move(s));
+}
+
+std::optional<MomentText> ReadByLayout(const Layout& layout, std::string_view text,
+                                       const ReadingContext& context) {
+    Fields fields;
+    if (WalkSteps(layout.steps(), text, 0, fields, ReadingLanguage(context)) != text.size())
+        return std::nullopt;
+    return MomentOf(fields, context);
+}
+
+std::optional<LayoutMatch> FindByLayout(const Layout& layout, std::string_view line,
+                                        const ReadingContext& context) {
+    constexpr std::size_t kSearched = 4096;
+    const Layout::Steps& s = layout.steps();
+    const LanguageCode language = ReadingLanguage(context);
+    const std::size_t starts = std::min(line.size(), kSearched);
+    for (std::size_t start = 0; start < starts; ++start) {
+        if (!s.canStart[static_cast<unsigned char>(line[start])]) continue;
+        Fields fields;
+        const std::size_t end = WalkSteps(s, line, start, fields, language);
+        if (end == kNoRead) continue;
+        if (std::optional<MomentText> m = MomentOf(fields, context))
+            return LayoutMatch{*m, start, end - start};
+    }
     return std::nullopt;
 }
 
