@@ -202,7 +202,7 @@ NumberRead ReadNumber(std::string_view text, std::size_t at, int width) {
             ++p;
     NumberRead read;
     for (; p < limit && text::IsDigit(text[p]); ++p) {
-        read.value = std::min(read.value * 10 + (text[p] - '0'), 1000000000);
+        read.value = read.value < 100000000 ? read.value * 10 + (text[p] - '0') : 1000000000;
         ++read.digits;
     }
     if (read.digits > 0) read.end = p;
