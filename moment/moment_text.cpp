@@ -1,5 +1,6 @@
 #include "moment/moment_text.h"
 
+#include "moment/text_cursor.h"
 #include "text/ascii.h"
 
 namespace brezzet::moment {
@@ -8,92 +9,58 @@ namespace {
 
 constexpr std::size_t kMaxFractionDigits = 9;
 
-// A cursor over the text. A read takes what it asks for and moves on, or
-// reports false, which ends the reading: nothing is ever read again.
-class Cursor {
-  public:
-    explicit Cursor(std::string_view text) : text_(text) {}
+// What follows is read when it reads, else left unread: each reader below
+// reads as far as it can.
 
-    bool AtEnd() const { return pos_ == text_.size(); }
-    bool Take(char c) {
-        if (AtEnd() || text_[pos_] != c) return false;
-        ++pos_;
-        return true;
+// "." and 1 to 9 digits, as nanoseconds.
+void ReadFraction(TextCursor& in, int& nanosecond) {
+    std::size_t start = in.Position();
+    if (!in.Take('.') || !in.FractionDigits(nanosecond)) in.MoveTo(start);
+}
+
+// One or more digits as a number of seconds, no larger than limit.
+bool ReadSeconds(TextCursor& in, std::int64_t limit, std::int64_t& value) {
+    value = 0;
+    if (!in.AtDigit()) return false;
+    for (; in.AtDigit(); in.Advance(1)) {
+        value = value * 10 + (in.Peek() - '0');
+        if (value > limit) return false;
     }
-    bool AtDigit() const { return !AtEnd() && text::IsDigit(text_[pos_]); }
-
-    // Exactly count digits, the number within [low, high].
-    bool Field(int count, int low, int high, int& value) {
-        value = 0;
-        for (int i = 0; i < count; ++i) {
-            if (!AtDigit()) return false;
-            value = value * 10 + (text_[pos_++] - '0');
-        }
-        return value >= low && value <= high;
-    }
-
-    // "." and 1 to 9 digits, as nanoseconds; true and 0 when no "." follows.
-    bool Fraction(int& nanosecond) {
-        nanosecond = 0;
-        if (!Take('.')) return true;
-        std::optional<FractionDigits> digits = ReadFractionDigits(text_.substr(pos_));
-        if (!digits) return false;
-        nanosecond = digits->nanosecond;
-        pos_ += digits->length;
-        return true;
-    }
-
-    // One or more digits as a number of seconds, no larger than limit.
-    bool Seconds(std::int64_t limit, std::int64_t& value) {
-        value = 0;
-        if (!AtDigit()) return false;
-        for (; AtDigit(); ++pos_) {
-            value = value * 10 + (text_[pos_] - '0');
-            if (value > limit) return false;
-        }
-        return true;
-    }
-
-  private:
-    std::string_view text_;
-    std::size_t pos_ = 0;
-};
-
-// "Z", or a sign, hours 00-23 and minutes 00-59 with or without ":".
-bool ReadOffset(Cursor& in, MomentText& m) {
-    if (in.Take('Z')) {
-        m.hasOffset = true;
-        return true;
-    }
-    int sign = in.Take('+') ? 1 : in.Take('-') ? -1 : 0;
-    if (!sign) return true; // no offset
-    int hours, minutes;
-    if (!in.Field(2, 0, 23, hours)) return false;
-    in.Take(':');
-    if (!in.Field(2, 0, 59, minutes)) return false;
-    m.hasOffset = true;
-    m.offsetSeconds = sign * (hours * 3600 + minutes * 60);
     return true;
 }
 
-bool ReadCivil(Cursor& in, MomentText& m) {
-    CivilTime& c = m.civil;
-    if (!in.Field(4, 1, 9999, c.year) || !in.Take('-') || !in.Field(2, 1, 12, c.month) ||
-        !in.Take('-') || !in.Field(2, 1, DaysInMonth(c.year, c.month), c.day))
-        return false;
-    if (in.Take('T') || in.Take(' ')) {
-        if (!in.Field(2, 0, 23, c.hour) || !in.Take(':') || !in.Field(2, 0, 59, c.minute) ||
-            !in.Take(':') || !in.Field(2, 0, 59, c.second))
-            return false;
-    }
-    return in.Fraction(m.nanosecond) && ReadOffset(in, m);
+// "Z", or a sign, hours 00-23 and minutes 00-59 with or without ":".
+void ReadOffset(TextCursor& in, MomentText& m) {
+    std::size_t start = in.Position();
+    if (in.Offset(m.offsetSeconds, false))
+        m.hasOffset = true;
+    else
+        in.MoveTo(start), m.offsetSeconds = 0;
 }
 
-bool ReadEpoch(Cursor& in, MomentText& m) {
+bool ReadCivil(TextCursor& in, MomentText& m) {
+    CivilTime& c = m.civil;
+    if (!in.Digits(4, 1, 9999, c.year) || !in.Take('-') || !in.Digits(2, 1, 12, c.month) ||
+        !in.Take('-') || !in.Digits(2, 1, DaysInMonth(c.year, c.month), c.day))
+        return false;
+    std::size_t date = in.Position();
+    if (in.Take('T') || in.Take(' ')) {
+        if (!in.Digits(2, 0, 23, c.hour) || !in.Take(':') || !in.Digits(2, 0, 59, c.minute) ||
+            !in.Take(':') || !in.Digits(2, 0, 59, c.second)) {
+            in.MoveTo(date);
+            c.hour = c.minute = c.second = 0;
+        }
+    }
+    ReadFraction(in, m.nanosecond);
+    ReadOffset(in, m);
+    return true;
+}
+
+bool ReadEpoch(TextCursor& in, MomentText& m) {
     bool negative = in.Take('-');
     std::int64_t whole;
-    if (!in.Seconds(negative ? -kFirstSecond : kLastSecond, whole) || !in.Fraction(m.nanosecond))
-        return false;
+    if (!ReadSeconds(in, negative ? -kFirstSecond : kLastSecond, whole)) return false;
+    ReadFraction(in, m.nanosecond);
     m.fromEpoch = true;
     m.epochSeconds = negative ? -whole : whole;
     if (negative && m.nanosecond > 0) {
@@ -118,11 +85,17 @@ std::optional<FractionDigits> ReadFractionDigits(std::string_view text) {
     return f;
 }
 
-std::optional<MomentText> ReadMomentText(std::string_view text) {
-    Cursor in(text);
-    MomentText m;
+std::optional<std::size_t> ReadIsoOrEpoch(TextCursor& in, MomentText& m) {
+    std::size_t start = in.Position();
     bool read = in.Take('@') ? ReadEpoch(in, m) : ReadCivil(in, m);
-    if (!read || !in.AtEnd()) return std::nullopt;
+    if (!read) return std::nullopt;
+    return in.Position() - start;
+}
+
+std::optional<MomentText> ReadMomentText(std::string_view text) {
+    TextCursor in(text);
+    MomentText m;
+    if (!ReadIsoOrEpoch(in, m) || !in.AtEnd()) return std::nullopt;
     return m;
 }
 

@@ -44,4 +44,10 @@ std::optional<FractionDigits> ReadFractionDigits(std::string_view text);
 // in those years too. Nothing may stand before or after. Anything else: none.
 std::optional<MomentText> ReadMomentText(std::string_view text);
 
+// The same at the cursor, reading as far as it can (a time, fraction or
+// offset that does not read is left unread); how many bytes it took, none
+// when neither form starts there.
+class TextCursor;
+std::optional<std::size_t> ReadIsoOrEpoch(TextCursor& in, MomentText& m);
+
 } // namespace brezzet::moment

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "moment/moment_text.h"
+#include "moment/text_cursor.h"
 
 namespace brezzet::moment {
 
@@ -37,5 +38,11 @@ namespace brezzet::moment {
 // The moment is midnight when no time is given; the result has no offset.
 // Another scan order: none.
 std::optional<MomentText> ReadTypedMomentText(std::string_view text, std::string_view scanOrder);
+
+// The same at the cursor, reading as far as it can: the date, then the word
+// and the time when they read. False when no date stands there. When wide,
+// blanks are all the cursor knows, and the time may end in a twelve-hour
+// clock's "AM" or "PM" ("01/15/2024  10:30 PM", as dir shows a file).
+bool ReadTypedDate(TextCursor& in, std::string_view scanOrder, MomentText& m, bool wide);
 
 } // namespace brezzet::moment
