@@ -54,7 +54,7 @@ struct Bytes {
 // The writer's format for a layout, and whether its text must read back:
 // each directive followed by the end or a separator, widths that hold the
 // moment's fields, the fraction in nine digits, the year, month and day in
-// it, and an hour on the twelve-hour clock only through tw.
+// it, and a marker only with an hour read by tw.
 struct Writer {
     std::string format;
     bool mustRead = true;
@@ -91,10 +91,9 @@ Writer WriterOf(const std::string& layout) {
         const int field = d.argument;
         // Only the readers' ids reach here: the layout compiled.
         std::string_view id = d.id;
-        static constexpr std::string_view kIds[] = {"Month", "MONTH", "month", "Mon", "MON", "mon",
-                                                   "Day",   "DAY",   "day",   "Dy",  "DY",  "dy",
-                                                   "tw",    "d",     "i",     "R",   "r",   "A",
-                                                   "a",     "s"};
+        static constexpr std::string_view kIds[] = {
+            "Month", "MONTH", "month", "Mon", "MON", "mon", "Day", "DAY", "day", "Dy",
+            "DY",    "dy",    "tw",    "d",   "i",   "R",   "r",   "A",   "a",   "s"};
         for (std::string_view known : kIds)
             if (id.substr(0, known.size()) == known) {
                 id = known;
@@ -112,12 +111,13 @@ Writer WriterOf(const std::string& layout) {
         w.format += "%" + number + std::string(width) + std::string(id) + "`";
         const int n = width.empty() ? 0 : std::stoi(std::string(width));
         if (field == 3 && (id == "d" || id == "i")) hourByNumber = true;
-        if ((id == "R" || id == "r" || id == "A" || id == "a") && field >= 3) w.numeralOnTime = true;
+        if ((id == "R" || id == "r" || id == "A" || id == "a") && field >= 3)
+            w.numeralOnTime = true;
         if (field == 6 && width != "09") w.mustRead = false;
         if (n > 0 && field == 0 && n < 4) w.mustRead = false;
         if (n > 0 && field >= 1 && field <= 5 && n < 2) w.mustRead = false;
     }
-    if (!w.fields[0] || !w.fields[1] || !w.fields[2] || (hourByNumber && marker))
+    if (!w.fields[0] || !w.fields[1] || !w.fields[2] || (marker && (hourByNumber || !w.fields[3])))
         w.mustRead = false;
     return w;
 }
@@ -142,8 +142,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     moment::ReadingContext context;
     context.language = languages[bytes.Take() % languages.size()];
     context.clock = {int(1 + bytes.Take16() % 9999), 1 + int(bytes.Take() % 12),
-                     1 + int(bytes.Take() % 28), int(bytes.Take() % 24), int(bytes.Take() % 60),
-                     int(bytes.Take() % 60)};
+                     1 + int(bytes.Take() % 28),     int(bytes.Take() % 24),
+                     int(bytes.Take() % 60),         int(bytes.Take() % 60)};
 
     std::optional<moment::Layout> layout = moment::CompileLayout(layoutText);
     if (!layout) return 0;
@@ -168,8 +168,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     c.second = int(low + bytes.Take() % unsigned(60 - low));
     const int nanosecond = int((bytes.Take16() << 14 | bytes.Take16()) % 1000000000u);
     const int weekday = moment::WeekFieldsOf(c.year, c.month, c.day).weekdayFromSunday;
-    const std::array<Value, 10> values = {c.year,   c.month,    c.day,  c.hour,  c.minute,
-                                          c.second, nanosecond, 0,      weekday, c.hour / 12};
+    const std::array<Value, 10> values = {c.year,   c.month,    c.day, c.hour,  c.minute,
+                                          c.second, nanosecond, 0,     weekday, c.hour / 12};
     std::array<const Value*, 10> args;
     for (std::size_t i = 0; i < args.size(); ++i)
         args[i] = &values[i];

@@ -13,6 +13,7 @@
 #include "format/directive.h"
 #include "format/numeral_formatters.h"
 #include "lang/calendar_names.h"
+#include "moment/text_cursor.h"
 #include "text/ascii.h"
 #include "text/case.h"
 #include "text/utf.h"
@@ -101,10 +102,8 @@ char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-// --- Reading primitives over the text: each reads at `at` and returns the
-// position after what it read, or kNoRead.
-
-constexpr std::size_t kNoRead = std::string_view::npos;
+// --- Reading primitives: each reads at the cursor and moves it past what it
+// read, or gives none (the cursor then stands anywhere).
 
 // The first character of the text at `at`, case-folded into out (UTF-8);
 // returns its length in the text. Folding takes a character to upper case
@@ -153,35 +152,35 @@ String FoldedText(std::string_view text) {
     return folded;
 }
 
-// Where the folded name ends when the text at `at` reads it, case ignored.
+// Where the folded name ends when the text at `at` reads it, case ignored;
+// npos when it does not.
 std::size_t ReadFoldedName(std::string_view text, std::size_t at, std::string_view folded) {
     std::size_t matched = 0;
     while (matched < folded.size()) {
-        if (at >= text.size()) return kNoRead;
+        if (at >= text.size()) return std::string_view::npos;
         char c[4];
         std::size_t n = 0;
         const std::size_t taken = FoldedCharacter(text, at, c, n);
-        if (folded.substr(matched, n) != std::string_view(c, n)) return kNoRead;
+        if (folded.substr(matched, n) != std::string_view(c, n)) return std::string_view::npos;
         matched += n;
         at += taken;
     }
     return at;
 }
 
-// The longest of the names that the text reads at `at`: its index and end.
-struct NameRead {
-    int index = -1;
-    std::size_t end = kNoRead;
-};
+// The index of the longest of the names that the text reads at the cursor.
+// Names are compared folded as FoldedCharacter folds them, which the shared
+// cursor's own name match does not do for letters whose upper cases meet.
 template <std::size_t N>
-NameRead ReadLongestName(std::string_view text, std::size_t at,
-                         const std::array<String, N>& names) {
-    NameRead best;
+std::optional<int> ReadLongestName(TextCursor& cursor, const std::array<String, N>& names) {
+    std::optional<int> best;
+    std::size_t bestEnd = 0;
     for (std::size_t i = 0; i < N; ++i) {
         if (names[i].empty()) continue;
-        const std::size_t end = ReadFoldedName(text, at, names[i]);
-        if (end != kNoRead && (best.end == kNoRead || end > best.end)) best = {int(i), end};
+        const std::size_t end = ReadFoldedName(cursor.Text(), cursor.Position(), names[i]);
+        if (end != std::string_view::npos && end > bestEnd) best = int(i), bestEnd = end;
     }
+    if (best) cursor.MoveTo(bestEnd);
     return best;
 }
 
@@ -191,9 +190,10 @@ NameRead ReadLongestName(std::string_view text, std::size_t at,
 struct NumberRead {
     int value = 0;
     int digits = 0;
-    std::size_t end = kNoRead;
 };
-NumberRead ReadNumber(std::string_view text, std::size_t at, int width) {
+std::optional<NumberRead> ReadNumber(TextCursor& cursor, int width) {
+    const std::string_view text = cursor.Text();
+    const std::size_t at = cursor.Position();
     const std::size_t limit =
         width > 0 ? std::min(text.size(), at + std::size_t(width)) : text.size();
     std::size_t p = at;
@@ -205,7 +205,8 @@ NumberRead ReadNumber(std::string_view text, std::size_t at, int width) {
         read.value = read.value < 100000000 ? read.value * 10 + (text[p] - '0') : 1000000000;
         ++read.digits;
     }
-    if (read.digits > 0) read.end = p;
+    if (read.digits == 0) return std::nullopt;
+    cursor.MoveTo(p);
     return read;
 }
 
@@ -222,87 +223,65 @@ int RomanDigit(char c) {
     }
 }
 
-// The longest roman numeral at `at` written as the writer writes it, any
-// case: the value of a run of numeral letters is read by the subtractive rule
-// and kept only when the writer gives that value the same letters.
-NumberRead ReadRoman(std::string_view text, std::size_t at) {
+// The longest roman numeral at the cursor written as the writer writes it,
+// any case: the value of a run of numeral letters is read by the
+// subtractive rule and kept only when the writer gives that value the same
+// letters.
+std::optional<int> ReadRoman(TextCursor& cursor) {
     constexpr std::size_t kLongest = 24; // 9999 takes 15 letters
+    const std::string_view rest = cursor.Rest();
     std::size_t run = 0;
-    while (run < kLongest && at + run < text.size() && RomanDigit(text[at + run]) != 0)
+    while (run < kLongest && run < rest.size() && RomanDigit(rest[run]) != 0)
         ++run;
     for (; run > 0; --run) {
         int value = 0;
         for (std::size_t i = 0; i < run; ++i) {
-            const int digit = RomanDigit(text[at + i]);
-            const int next = i + 1 < run ? RomanDigit(text[at + i + 1]) : 0;
+            const int digit = RomanDigit(rest[i]);
+            const int next = i + 1 < run ? RomanDigit(rest[i + 1]) : 0;
             value += digit < next ? -digit : digit;
         }
         if (value <= 0) continue;
         const String written = format::RomanNumeral(value, false);
         bool same = written.size() == run;
         for (std::size_t i = 0; same && i < run; ++i)
-            same = written[i] == AsciiLower(text[at + i]);
-        if (same) return {value, int(run), at + run};
+            same = written[i] == AsciiLower(rest[i]);
+        if (same) {
+            cursor.Advance(run);
+            return value;
+        }
     }
-    return {};
+    return std::nullopt;
 }
 
-// An alphabetic numeral at `at`, any case: "a" to "z" for 1 to 26, then base
-// 26 with "a" as zero, so no numeral of two or more letters begins with "a".
-NumberRead ReadAlpha(std::string_view text, std::size_t at) {
+// An alphabetic numeral at the cursor, any case: "a" to "z" for 1 to 26,
+// then base 26 with "a" as zero, so no numeral of two or more letters begins
+// with "a".
+std::optional<int> ReadAlpha(TextCursor& cursor) {
     constexpr std::size_t kLongest = 7; // the writer's longest, for 2^31 - 1
+    const std::string_view rest = cursor.Rest();
     std::size_t run = 0;
-    while (run < kLongest && at + run < text.size() && text::IsAsciiLetter(text[at + run]))
+    while (run < kLongest && run < rest.size() && text::IsAsciiLetter(rest[run]))
         ++run;
-    if (run == 0) return {};
-    if (run > 1 && AsciiLower(text[at]) == 'a') run = 1;
+    if (run == 0) return std::nullopt;
+    if (run > 1 && AsciiLower(rest[0]) == 'a') run = 1;
     std::int64_t k = 0;
     for (std::size_t i = 0; i < run; ++i)
-        k = k * 26 + (AsciiLower(text[at + i]) - 'a');
-    return {int(std::min<std::int64_t>(k + 1, 1000000000)), int(run), at + run};
-}
-
-// An offset: Z, or a sign and hh, hh:mm or hhmm (hours 0-23, minutes 0-59).
-struct OffsetRead {
-    int seconds = 0;
-    std::size_t end = kNoRead;
-};
-OffsetRead ReadOffset(std::string_view text, std::size_t at) {
-    if (at >= text.size()) return {};
-    if (AsciiLower(text[at]) == 'z') return {0, at + 1};
-    if (text[at] != '+' && text[at] != '-') return {};
-    const int sign = text[at] == '-' ? -1 : 1;
-    auto twoDigits = [&](std::size_t p) {
-        return p + 1 < text.size() && text::IsDigit(text[p]) && text::IsDigit(text[p + 1])
-                   ? (text[p] - '0') * 10 + (text[p + 1] - '0')
-                   : -1;
-    };
-    const int hours = twoDigits(at + 1);
-    if (hours < 0 || hours > 23) return {};
-    std::size_t end = at + 3;
-    int minutes = 0;
-    if (end < text.size() && text[end] == ':' && twoDigits(end + 1) >= 0) {
-        minutes = twoDigits(end + 1);
-        end += 3;
-    } else if (twoDigits(end) >= 0) {
-        minutes = twoDigits(end);
-        end += 2;
-    }
-    if (minutes > 59) return {};
-    return {sign * (hours * 3600 + minutes * 60), end};
+        k = k * 26 + (AsciiLower(rest[i]) - 'a');
+    cursor.Advance(run);
+    return int(std::min<std::int64_t>(k + 1, 1000000000));
 }
 
 // AM or PM, also a.m. or p.m., any case: 0 for AM, 1 for PM.
-NumberRead ReadMarker(std::string_view text, std::size_t at) {
-    if (at + 1 >= text.size()) return {};
-    const char first = AsciiLower(text[at]);
-    if (first != 'a' && first != 'p') return {};
+std::optional<int> ReadMarker(TextCursor& cursor) {
+    const char first = AsciiLower(cursor.Peek());
+    if (first != 'a' && first != 'p') return std::nullopt;
+    cursor.Advance(1);
     const int pm = first == 'p' ? 1 : 0;
-    if (text[at + 1] == '.' && at + 3 < text.size() && AsciiLower(text[at + 2]) == 'm' &&
-        text[at + 3] == '.')
-        return {pm, 1, at + 4};
-    if (AsciiLower(text[at + 1]) == 'm') return {pm, 1, at + 2};
-    return {};
+    const std::size_t afterLetter = cursor.Position();
+    if (cursor.Take('.') && cursor.TakeOneOf("mM") && cursor.Take('.')) return pm;
+    cursor.MoveTo(afterLetter);
+    if (cursor.TakeOneOf("mM")) return pm;
+    return std::nullopt;
 }
 
 // The month and weekday names of one language, case-folded: 12 full month
@@ -378,9 +357,9 @@ void MarkFirstBytes(Layout::Steps& s) {
         mark(AsciiLower(first.text[0]));
         if (first.text[0] >= 'a' && first.text[0] <= 'z') mark(char(first.text[0] - 'a' + 'A'));
         break;
-    case Reader::kBlanks:
-        mark(' ');
-        mark('\t');
+    case Reader::kBlanks: // and the lead bytes of the no-break and typographic spaces
+        for (char c : std::string_view(" \t\xC2\xE2\xE3"))
+            mark(c);
         break;
     case Reader::kNumber:
     case Reader::kTwelveHour:
@@ -412,65 +391,52 @@ void MarkFirstBytes(Layout::Steps& s) {
     }
 }
 
-// Walks the steps over the text from `at`; the position after the last step.
-std::size_t WalkSteps(const Layout::Steps& s, std::string_view text, std::size_t at, Fields& fields,
-                      LanguageCode language) {
+// Walks the steps over the text from the cursor; false when a step does not
+// read or a field read twice disagrees.
+bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields, LanguageCode language) {
     for (const Step& step : s.steps) {
+        std::optional<int> value;
         switch (step.reader) {
         case Reader::kText:
-            if (text.size() - at < step.text.size()) return kNoRead;
-            for (char c : step.text)
-                if (AsciiLower(text[at++]) != AsciiLower(c)) return kNoRead;
+            for (char c : step.text) { // never '\0', which Peek gives at the end
+                if (AsciiLower(cursor.Peek()) != AsciiLower(c)) return false;
+                cursor.Advance(1);
+            }
             continue;
         case Reader::kBlanks:
-            if (at >= text.size() || !IsBlank(text[at])) return kNoRead;
-            while (at < text.size() && IsBlank(text[at]))
-                ++at;
+            if (!cursor.Blanks()) return false;
             continue;
         case Reader::kNumber:
-        case Reader::kTwelveHour: {
-            const NumberRead n = ReadNumber(text, at, step.width);
-            if (n.end == kNoRead) return kNoRead;
-            int value = n.value;
-            if (step.field == kFraction) { // decimal digits of a second, at most nine
-                if (n.digits > 9) return kNoRead;
-                for (int d = n.digits; d < 9; ++d)
-                    value *= 10;
+        case Reader::kTwelveHour:
+            if (std::optional<NumberRead> n = ReadNumber(cursor, step.width)) {
+                value = n->value;
+                if (step.field == kFraction) { // decimal digits of a second, at most nine
+                    if (n->digits > 9) return false;
+                    for (int d = n->digits; d < 9; ++d)
+                        *value *= 10;
+                }
             }
-            if (!fields.Put(step.field, value)) return kNoRead;
-            at = n.end;
-            continue;
-        }
+            break;
         case Reader::kMonthName:
-        case Reader::kDayName: {
-            const NameTable& names = s.NamesOf(language);
-            const NameRead n = step.reader == Reader::kMonthName
-                                   ? ReadLongestName(text, at, names.months)
-                                   : ReadLongestName(text, at, names.days);
-            const int value = step.reader == Reader::kMonthName ? n.index % 12 + 1 : n.index % 7;
-            if (n.end == kNoRead || !fields.Put(step.field, value)) return kNoRead;
-            at = n.end;
-            continue;
-        }
-        case Reader::kRoman:
-        case Reader::kAlpha:
-        case Reader::kMarker: {
-            const NumberRead n = step.reader == Reader::kRoman   ? ReadRoman(text, at)
-                                 : step.reader == Reader::kAlpha ? ReadAlpha(text, at)
-                                                                 : ReadMarker(text, at);
-            if (n.end == kNoRead || !fields.Put(step.field, n.value)) return kNoRead;
-            at = n.end;
-            continue;
-        }
+            value = ReadLongestName(cursor, s.NamesOf(language).months);
+            if (value) *value = *value % 12 + 1;
+            break;
+        case Reader::kDayName:
+            value = ReadLongestName(cursor, s.NamesOf(language).days);
+            if (value) *value %= 7;
+            break;
+        case Reader::kRoman: value = ReadRoman(cursor); break;
+        case Reader::kAlpha: value = ReadAlpha(cursor); break;
+        case Reader::kMarker: value = ReadMarker(cursor); break;
         case Reader::kOffset: {
-            const OffsetRead o = ReadOffset(text, at);
-            if (o.end == kNoRead || !fields.Put(step.field, o.seconds)) return kNoRead;
-            at = o.end;
-            continue;
+            int seconds = 0;
+            if (cursor.Offset(seconds, true)) value = seconds;
+            break;
         }
         }
+        if (!value || !fields.Put(step.field, *value)) return false;
     }
-    return at;
+    return true;
 }
 
 // The moment the fields name, after the checks that each is in range and
@@ -593,7 +559,8 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
 std::optional<MomentText> ReadByLayout(const Layout& layout, std::string_view text,
                                        const ReadingContext& context) {
     Fields fields;
-    if (WalkSteps(layout.steps(), text, 0, fields, ReadingLanguage(context)) != text.size())
+    TextCursor cursor(text);
+    if (!WalkSteps(layout.steps(), cursor, fields, ReadingLanguage(context)) || !cursor.AtEnd())
         return std::nullopt;
     return MomentOf(fields, context);
 }
@@ -607,10 +574,10 @@ std::optional<LayoutMatch> FindByLayout(const Layout& layout, std::string_view l
     for (std::size_t start = 0; start < starts; ++start) {
         if (!s.canStart[static_cast<unsigned char>(line[start])]) continue;
         Fields fields;
-        const std::size_t end = WalkSteps(s, line, start, fields, language);
-        if (end == kNoRead) continue;
+        TextCursor cursor(line, start);
+        if (!WalkSteps(s, cursor, fields, language)) continue;
         if (std::optional<MomentText> m = MomentOf(fields, context))
-            return LayoutMatch{*m, start, end - start};
+            return LayoutMatch{*m, start, cursor.Position() - start};
     }
     return std::nullopt;
 }

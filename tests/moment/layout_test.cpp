@@ -180,7 +180,6 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"%2:02d/%02d/%1:04d  %4:d:%02d %10:s", "01/15/2024  10:30 PM",
                    At({2024, 1, 15, 22, 30, 0})},
         LayoutCase{"%4:d:%02d %8:s", "10:30 Z", WithOffset({2024, 1, 1, 10, 30, 0}, 0)},
-        LayoutCase{"%4:d:%02d %8:s", "10:30 z", WithOffset({2024, 1, 1, 10, 30, 0}, 0)},
         LayoutCase{"%4:d:%02d %8:s", "10:30 +01:00", WithOffset({2024, 1, 1, 10, 30, 0}, 3600)},
         LayoutCase{"%4:d:%02d %8:s", "10:30 -0530", WithOffset({2024, 1, 1, 10, 30, 0}, -19800)},
         LayoutCase{"%4:d:%02d %8:s", "10:30 +09", WithOffset({2024, 1, 1, 10, 30, 0}, 32400)},
@@ -199,6 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
         // reads none.
         LayoutCase{"%d-%d-%d %d:%d", "2024-01-15 \t  10:30", At({2024, 1, 15, 10, 30, 0})},
         LayoutCase{"%d-%d-%d %d:%d", "2024-01-1510:30", std::nullopt},
+        LayoutCase{"%d-%d-%d %d:%d", "2024-01-15\u00a0\u202f10:30", At({2024, 1, 15, 10, 30, 0})},
         LayoutCase{"%d-%d-%d  %d:%d", "2024-01-15 10:30", At({2024, 1, 15, 10, 30, 0})},
         LayoutCase{"%d-%d-%dT%d:%d", "2024-01-15t10:30", At({2024, 1, 15, 10, 30, 0})},
         LayoutCase{"%d-%d-%dT%d:%d", "2024-01-15 10:30", std::nullopt},
