@@ -7,6 +7,7 @@
 // directive is followed by the end or a separator that no reader takes, the
 // written text reads back to the moment's fields, and the line search finds
 // it at the start.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -60,11 +61,12 @@ struct Writer {
     bool mustRead = true;
     std::array<bool, 10> fields{};
     bool numeralOnTime = false;
+    bool writable = true;
 };
 
 bool IsSeparator(char c) {
     return c == '-' || c == '/' || c == ':' || c == '_' || c == ',' || c == '|' || c == '#' ||
-           c == ';' || c == '=' || c == '@' || c == '!';
+           c == ';' || c == '=' || c == '@' || c == '!' || c == ' ' || c == '.';
 }
 
 Writer WriterOf(const std::string& layout) {
@@ -73,7 +75,7 @@ Writer WriterOf(const std::string& layout) {
     std::array<const Value*, 10> args;
     args.fill(&zero);
     format::FormatTokenizer tokens(layout.c_str(), args.data(), 10);
-    bool afterDirective = false, hourByNumber = false, marker = false;
+    bool afterDirective = false, hourNotByTw = false, marker = false;
     for (;;) {
         const format::FormatTokenizer::Chunk chunk = tokens.Next();
         if (chunk == format::FormatTokenizer::Chunk::kEnd) break;
@@ -109,15 +111,19 @@ Writer WriterOf(const std::string& layout) {
         }
         const std::string_view width = d.formatText;
         w.format += "%" + number + std::string(width) + std::string(id) + "`";
-        const int n = width.empty() ? 0 : std::stoi(std::string(width));
-        if (field == 3 && (id == "d" || id == "i")) hourByNumber = true;
+        int n = 0;
+        for (char digit : width)
+            n = std::min(n * 10 + (digit - '0'), 1000);
+        if (field == 3 && id != "tw") hourNotByTw = true; // 0-23, not 1-12
         if ((id == "R" || id == "r" || id == "A" || id == "a") && field >= 3)
             w.numeralOnTime = true;
         if (field == 6 && width != "09") w.mustRead = false;
+        if (width.size() > 2) w.mustRead = false; // widths the writer's printf may refuse
+        if (width.size() > 3) w.writable = false; // a text of up to gigabytes
         if (n > 0 && field == 0 && n < 4) w.mustRead = false;
         if (n > 0 && field >= 1 && field <= 5 && n < 2) w.mustRead = false;
     }
-    if (!w.fields[0] || !w.fields[1] || !w.fields[2] || (marker && (hourByNumber || !w.fields[3])))
+    if (!w.fields[0] || !w.fields[1] || !w.fields[2] || (marker && (hourNotByTw || !w.fields[3])))
         w.mustRead = false;
     return w;
 }
@@ -158,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The round trip, at a moment drawn from the next bytes.
     const Writer writer = WriterOf(layoutText);
+    if (!writer.writable) return 0;
     CivilTime c;
     c.year = int(1000 + bytes.Take16() % 9000);
     c.month = int(1 + bytes.Take() % 12);

@@ -173,10 +173,18 @@ std::size_t ReadFoldedName(std::string_view text, std::size_t at, std::string_vi
 // cursor's own name match does not do for letters whose upper cases meet.
 template <std::size_t N>
 std::optional<int> ReadLongestName(TextCursor& cursor, const std::array<String, N>& names) {
+    if (cursor.AtEnd()) return std::nullopt;
+    // The first character folded once: most names part with the text there,
+    // which matters where a line is searched at every letter.
+    char first[4];
+    std::size_t firstLength = 0;
+    FoldedCharacter(cursor.Text(), cursor.Position(), first, firstLength);
+    const std::string_view firstFolded(first, firstLength);
     std::optional<int> best;
     std::size_t bestEnd = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        if (names[i].empty()) continue;
+        if (names[i].empty() || std::string_view(names[i]).substr(0, firstLength) != firstFolded)
+            continue;
         const std::size_t end = ReadFoldedName(cursor.Text(), cursor.Position(), names[i]);
         if (end != std::string_view::npos && end > bestEnd) best = int(i), bestEnd = end;
     }
