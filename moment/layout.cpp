@@ -113,6 +113,11 @@ char AsciiLower(char c) {
 std::size_t FoldedCharacter(std::string_view text, std::size_t at, char (&out)[4],
                             std::size_t& outLength) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data()) + at;
+    if (bytes[0] < 0x80) { // ASCII folds as ASCII: the common case, kept short
+        out[0] = AsciiLower(char(bytes[0]));
+        outLength = 1;
+        return 1;
+    }
     const int length = text::WellFormedSequenceLength(bytes, text.size() - at);
     if (length == 1 || length == 2) { // the case mapping changes no longer ones
         const char16_t unit = length == 1
@@ -158,6 +163,11 @@ std::size_t ReadFoldedName(std::string_view text, std::size_t at, std::string_vi
     std::size_t matched = 0;
     while (matched < folded.size()) {
         if (at >= text.size()) return std::string_view::npos;
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            if (AsciiLower(text[at]) != folded[matched]) return std::string_view::npos;
+            ++at, ++matched;
+            continue;
+        }
         char c[4];
         std::size_t n = 0;
         const std::size_t taken = FoldedCharacter(text, at, c, n);
