@@ -1,21 +1,104 @@
 #include "moment/moment_reader.h"
 
+#include "forms.h"
 #include "moment/typed_date.h"
 
 namespace brezzet::moment {
 
-std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context) {
-    if (std::optional<MomentText> read = ReadMomentText(text)) return read;
-    LanguageCode language = context.language ? context.language : kEnUs;
-    return ReadTypedMomentText(text, lang::DateScanOrderOf(language));
+std::optional<MomentText> CheckedFields(FormFields f, const CivilTime& clock) {
+    CivilTime& c = f.moment.civil;
+    if (f.yearless) {
+        c.year = clock.year;
+        if (SecondsFromCivil(c) > SecondsFromCivil(clock) + kSecondsPerDay) --c.year;
+        if (c.year < 1) return std::nullopt;
+    }
+    if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 ||
+        c.day > DaysInMonth(c.year, c.month))
+        return std::nullopt;
+    if (f.weekday >= 0 && WeekFieldsOf(c.year, c.month, c.day).weekdayFromSunday != f.weekday)
+        return std::nullopt;
+    return f.moment;
 }
 
+namespace {
+
+// The longest reading so far; of two as long, the first.
+class Longest {
+  public:
+    void Offer(const MomentText& m, std::size_t length) {
+        if (length > length_) found_ = FoundMoment{m, length}, length_ = length;
+    }
+    std::optional<FoundMoment> Found() const { return found_; }
+
+  private:
+    std::optional<FoundMoment> found_;
+    std::size_t length_ = 0;
+};
+
+using Form = bool (*)(TextCursor&, FormFields&);
+
+// A form at the line's start, its fields checked.
+void Try(Longest& longest, std::string_view line, const ReadingContext& context, Form form) {
+    TextCursor in(line);
+    FormFields f;
+    if (!form(in, f)) return;
+    if (std::optional<MomentText> m = CheckedFields(f, context.clock))
+        longest.Offer(*m, in.Position());
+}
+
+} // namespace
+
 std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const ReadingContext& context) {
-    constexpr std::size_t kLongest = 64;
-    for (std::size_t length = std::min(line.size(), kLongest); length > 0; --length)
-        if (std::optional<MomentText> read = ReadMoment(line.substr(0, length), context))
-            return FoundMoment{*read, length};
-    return std::nullopt;
+    Longest longest;
+    {
+        TextCursor in(line);
+        MomentText m;
+        if (std::optional<std::size_t> length = ReadIsoOrEpoch(in, m)) {
+            // An ISO date and time with "T", the common case: no other form
+            // reads a "T" after a date.
+            constexpr std::size_t kDateTime = 19;
+            if (*length >= kDateTime && line[10] == 'T') return FoundMoment{m, *length};
+            longest.Offer(m, *length);
+        }
+    }
+    if (line.empty() || line[0] == '@') return longest.Found();
+    WordsOf words(context);
+    bool digit = text::IsDigit(line[0]);
+    bool name = !digit && AtNameStart(TextCursor(line));
+    if (digit || name) {
+        TextCursor in(line);
+        MomentText m;
+        if (ReadTypedDate(in, words.Get().ScanOrder(), m, true)) longest.Offer(m, in.Position());
+    }
+    if (digit) {
+        Try(longest, line, context, ReadBasicForm);
+        Try(longest, line, context, ReadExtendedForm);
+        Try(longest, line, context, ReadCommonLogForm);
+    }
+    if (digit || name) {
+        Try(longest, line, context, ReadMailForm);
+        TextCursor in(line);
+        FormFields f;
+        if (ReadWordDate(in, words.Get(), f))
+            if (std::optional<MomentText> m = CheckedFields(f, context.clock))
+                longest.Offer(*m, in.Position());
+    }
+    if (name) {
+        Try(longest, line, context, ReadCtimeForm);
+        Try(longest, line, context, ReadSyslogForm);
+    }
+    return longest.Found();
+}
+
+std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context) {
+    // The forms read before the others first, exactly as they always did.
+    if (std::optional<MomentText> read = ReadMomentText(text)) return read;
+    WordsOf words(context);
+    if (std::optional<MomentText> read = ReadTypedMomentText(text, words.Get().ScanOrder()))
+        return read;
+    std::optional<FoundMoment> found = FindMomentAtStart(text, context);
+    if (!found || found->length != text.size()) return std::nullopt;
+    return found->moment;
 }
 
 } // namespace brezzet::moment

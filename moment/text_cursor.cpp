@@ -33,8 +33,10 @@ std::size_t MatchIgnoringCase(std::string_view text, std::string_view name) {
     std::size_t t = 0, n = 0;
     while (n < name.size()) {
         if (t == text.size()) return 0;
-        // The common case: the same byte, or ASCII letters of another case.
-        if (text[t] == name[n] && static_cast<unsigned char>(text[t]) < 0x80) {
+        // The common case: two ASCII bytes, the same but for case or not.
+        auto a0 = static_cast<unsigned char>(text[t]), b0 = static_cast<unsigned char>(name[n]);
+        if (a0 < 0x80 && b0 < 0x80) {
+            if (text::ToAsciiLower(char(a0)) != text::ToAsciiLower(char(b0))) return 0;
             ++t, ++n;
             continue;
         }

@@ -28,6 +28,7 @@ bool ReadTimeOfDay(TextCursor& in, CivilTime& c, int& nanosecond, bool twelveHou
     if (in.Take(':')) {
         if (!in.Number(2, 2, 0, 59, c.second)) {
             in.MoveTo(end);
+            c.second = 0;
             return true;
         }
         end = in.Position();

@@ -106,7 +106,11 @@ bool ReadTypedDate(TextCursor& in, std::string_view scanOrder, MomentText& m, bo
         end = in.Position();
         before = blanks();
     }
-    if (!before || !ReadTimeOfDay(in, m.civil, m.nanosecond, wide)) in.MoveTo(end);
+    MomentText date = m;
+    if (!before || !ReadTimeOfDay(in, m.civil, m.nanosecond, wide)) {
+        in.MoveTo(end);
+        m = date;
+    }
     return true;
 }
 

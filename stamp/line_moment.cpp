@@ -12,7 +12,7 @@ std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSetti
             moment::FindByLayout(*settings.layout, line, context);
         if (!match) return std::nullopt;
         std::optional<moment::Instant> instant =
-            moment::InstantInZone(match->moment, settings.zone.Offsets());
+            moment::InstantInZone(match->moment, ReadingZoneOf(settings).Offsets());
         if (!instant) return std::nullopt;
         return LineMoment{match->start, match->length, *instant};
     }
@@ -24,7 +24,7 @@ std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSetti
         moment::FindMomentAtStart(line.substr(start), context);
     if (!found) return std::nullopt;
     std::optional<moment::Instant> instant =
-        moment::InstantInZone(found->moment, settings.zone.Offsets());
+        moment::InstantInZone(found->moment, ReadingZoneOf(settings).Offsets());
     if (!instant) return std::nullopt;
     return LineMoment{start, found->length, *instant};
 }

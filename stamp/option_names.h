@@ -31,6 +31,7 @@ inline constexpr std::string_view kDeltaOption = "-delta:";
 inline constexpr std::string_view kUntilOption = "-until:";
 inline constexpr std::string_view kSinceOption = "-since:";
 inline constexpr std::string_view kSpanOption = "-span:";
+inline constexpr std::string_view kFromOption = "-from:";
 inline constexpr std::string_view kInOption = "-in:";
 // Recognised only as whole arguments, wherever they stand.
 inline constexpr std::string_view kLongHelpArgument = "--help";

@@ -42,7 +42,18 @@ std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSetti
     if (settings.layout) read = moment::ReadByLayout(*settings.layout, text, context);
     if (!read) read = moment::ReadMoment(text, context);
     if (!read) return std::nullopt;
-    return moment::InstantInZone(*read, settings.zone.Offsets());
+    return moment::InstantInZone(*read, ReadingZoneOf(settings).Offsets());
+}
+
+// A zone named by -tz: or -from:, or none with the message line.
+std::optional<moment::StampZone> NamedZone(Messages& messages, std::size_t entry,
+                                           const String& name) {
+    std::optional<zone::TimeZone> rules = zone::FindTimeZone(name);
+    if (!rules) {
+        messages.Set(entry, "Unknown time zone ", name);
+        return std::nullopt;
+    }
+    return moment::StampZone::Named(std::move(*rules));
 }
 
 std::optional<moment::Instant> ReadFileMoment(const String& path) {
@@ -69,13 +80,18 @@ moment::Instant Computed(const StampSettings& settings, moment::Instant instant)
 
 } // namespace
 
+const moment::StampZone& ReadingZoneOf(const StampSettings& settings) {
+    return settings.from ? *settings.from : settings.zone;
+}
+
 moment::ReadingContext ReadingContextOf(const StampSettings& settings,
                                         moment::Instant clockReading) {
     moment::ReadingContext context;
     context.language = settings.language;
     if (std::optional<moment::WallClock> wall =
-            moment::WallClockAt(clockReading.seconds, settings.zone.Offsets()))
+            moment::WallClockAt(clockReading.seconds, ReadingZoneOf(settings).Offsets()))
         context.clock = wall->civil;
+    context.words = std::make_shared<const moment::CalendarWords>(settings.language);
     return context;
 }
 
@@ -97,11 +113,11 @@ StampSettings ReadSettings(const std::vector<String>& options) {
         if (BeginsWith(entry, kUtcOption)) {
             settings.zone = moment::StampZone::Utc();
         } else if (BeginsWith(entry, kTzOption)) {
-            String name = entry.substr(kTzOption.size());
-            std::optional<zone::TimeZone> rules = zone::FindTimeZone(name);
-            settings.zone =
-                rules ? moment::StampZone::Named(std::move(*rules)) : moment::StampZone::Local();
-            if (!rules) messages.Set(i, "Unknown time zone ", name);
+            std::optional<moment::StampZone> named =
+                NamedZone(messages, i, entry.substr(kTzOption.size()));
+            settings.zone = named ? std::move(*named) : moment::StampZone::Local();
+        } else if (BeginsWith(entry, kFromOption)) {
+            settings.from = NamedZone(messages, i, entry.substr(kFromOption.size()));
         } else if (BeginsWith(entry, kLangOption)) {
             String code = entry.substr(kLangOption.size());
             LanguageCode language = ParseLanguageCode(code);

@@ -27,7 +27,7 @@ struct Prefix {
 
 // The walk takes the first prefix an entry begins with; an entry that begins
 // with none is unknown. The settings (-utc, -tz:, -lang:, -at:, -file:,
-// -start:, -shift:, -lines, -until:, -since:, -in:) and the columns' switches are
+// -start:, -shift:, -lines, -until:, -since:, -from:, -in:) and the columns' switches are
 // read before the walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
@@ -53,6 +53,7 @@ constexpr Prefix kPrefixes[] = {
     {kUntilOption, Action::kPass},
     {kSinceOption, Action::kPass},
     {kSpanOption, Action::kPiece, Piece::kSpan},
+    {kFromOption, Action::kPass},
     {kInOption, Action::kPass},
 };
 

@@ -20,9 +20,16 @@ HELP = USAGE + (
     b"2024-01-15 (midnight), each with optional .fraction and Z, +hh:mm or +hhmm; "
     b"or @SECONDS[.fraction] since 1970-01-01T00:00:00Z; or a date as typed in the -lang: "
     b"language, eg 01/15/2024 10:30 or Mon 01/15/2024\r\n"
+    b"-at:MOMENT also the program's stamps (20240115-103005) and ISO 8601's basic format, "
+    b"mail and HTTP dates (Mon, 15 Jan 2024 10:30:05 +0100), ctime and date, web server and "
+    b"syslog dates (Jan 15 10:30:05, the year the clock's), dates in words in the -lang: "
+    b"language or English (15 January 2024, January 15, 2024 10:30), and a time with AM or "
+    b"PM (01/15/2024 10:30 PM)\r\n"
     b"-file:PATH the modification time of this file or folder instead of the clock\r\n"
     b"-tz:ZONE every piece in this time zone: a name of the time zone database, eg "
     b"Europe/Berlin, or a Windows zone name\r\n"
+    b"-from:ZONE dates read without an offset (-at:, -until:, -since:) are in this zone, "
+    b"named as -tz: names it; without it in the zone of the pieces\r\n"
     b"-start:UNIT back to the start of the second, minute, hour, day, week (Monday), month, "
     b"quarter or year\r\n"
     b"-shift:AMOUNTS move the moment by signed groups of N and y, mo, w, d, h, min or s, "
@@ -65,7 +72,7 @@ ST_JOHNS = {"TZ": "America/St_Johns"}
 MALFORMED = [
     "", " ", "now", "today", "5", "10:30:05", "T10:30:05", "2024", "2024-01",
     "2024-1-15", "2024-01-5", "24-01-15", "02024-01-15", "2024-0a-15", "2024/01/15",
-    "20240115", "20240115T103005", "-2024-01-15", "+2024-01-15", "\uff12\uff10\uff12\uff14-01-15",
+    "-2024-01-15", "+2024-01-15", "\uff12\uff10\uff12\uff14-01-15",
     "0000-01-01", "2024-00-15", "2024-13-15", "2024-01-00", "2024-01-32", "2023-02-29",
     "2100-02-29", "2024-04-31", "2024-06-31", "2024-02-30",
     "2024-01-15T", "2024-01-15 ", "2024-01-15t10:30:05", "2024-01-15_10:30:05",
@@ -359,6 +366,10 @@ CASES += [at("-zone: in %s at %s" % (zone["TZ"], moment), ["-iso", "-at:" + mome
 # Every malformed -at: form, each on its own command line.
 CASES += [at("malformed -at: %r" % text, ["-at:" + text] + ALONE,
              b"Invalid moment " + text.encode() + b"\r\n") for text in MALFORMED]
+# ISO 8601's basic format, which the program's own stamps use, reads.
+CASES += [at("basic -at: %r" % text, ["-at:" + text, "-iso", "-utc"], shown)
+          for text, shown in [("20240115", b"2024-01-15T00:00:00Z"),
+                              ("20240115T103005", b"2024-01-15T10:30:05Z")]]
 
 # The May name of each language.
 CASES += [at("May in %s" % code, ["-lang:" + code, "-at:2024-05-15", "-date:%2:Month"] + ALONE[1:],

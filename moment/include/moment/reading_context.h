@@ -3,7 +3,10 @@
 // year.
 #pragma once
 
+#include <memory>
+
 #include "lang/lookup.h"
+#include "moment/calendar_words.h"
 #include "moment/civil_time.h"
 
 namespace brezzet::moment {
@@ -14,6 +17,9 @@ struct ReadingContext {
     LanguageCode language = 0;
     // The clock's reading on the wall clock of the zone the text is read in.
     CivilTime clock;
+    // The language's names, gathered once for many texts; without them the
+    // readers gather them when a text needs them.
+    std::shared_ptr<const CalendarWords> words;
 };
 
 } // namespace brezzet::moment

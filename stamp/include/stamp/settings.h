@@ -1,7 +1,7 @@
 // The settings of a stamp: options that apply to the whole stamp wherever
 // they stand in the option list (-utc, -tz:, -lang:, -at:, -file:, -start:,
-// -shift:, -until:, -since:, -in:). They are read before the walk, which passes
-// over them.
+// -shift:, -until:, -since:, -from:, -in:). They are read before the walk, which
+// passes over them.
 #pragma once
 
 #include <optional>
@@ -26,6 +26,7 @@ struct SpanEnd {
 
 struct StampSettings {
     moment::StampZone zone = moment::StampZone::Local(); // -utc or -tz:, the later; else local
+    std::optional<moment::StampZone> from;  // -from:, the zone of dates read without an offset
     LanguageCode language = 0;              // -lang:, without character set; 0 when not given
     std::optional<moment::Instant> moment;  // -at: or -file:, the later, when it names a moment
     std::optional<moment::StartUnit> start; // -start:
@@ -50,8 +51,13 @@ StampSettings ReadSettings(const std::vector<String>& options);
 // and shifted, on the wall clock of the settings' zone.
 moment::StampMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading);
 
-// What the readers of a moment's text need: the settings' language and the
-// clock's reading on the wall clock of the zone texts are read in.
+// The zone that dates read without an offset are in: -from:'s, else the
+// stamp's.
+const moment::StampZone& ReadingZoneOf(const StampSettings& settings);
+
+// What the readers of a moment's text need: the settings' language with its
+// names and the clock's reading on the wall clock of the zone texts are read
+// in.
 moment::ReadingContext ReadingContextOf(const StampSettings& settings,
                                         moment::Instant clockReading);
 
