@@ -74,6 +74,11 @@ CASES = [
           "-tz:Europe/Berlin"),
     reads("%3:02d.%2:02d.%1:d %4:02d:%02d %8:s", "15.01.2024 10:30 Z", "2024-01-15T11:30:00+01:00",
           "-tz:Europe/Berlin"),
+    # -from: names the zone of a moment without offset, the layout's too.
+    reads("%3:d.%2:d.%1:d_%4:d:%02d", "15.1.2024_10:30", "2024-01-15T16:30:00+01:00",
+          "-tz:Europe/Berlin", "-from:America/New_York"),
+    reads("%3:d.%2:d.%1:d_%4:d:%02d %8:s", "15.1.2024_10:30 +01:00", "2024-01-15T10:30:00+01:00",
+          "-tz:Europe/Berlin", "-from:America/New_York"),
     # A blank reads one or more blanks; other characters themselves, ASCII
     # case ignored; "%%" a percent sign.
     reads("%d-%d-%d %d:%d", "2024-01-15 \t 10:30", "2024-01-15T10:30:00+00:00"),
@@ -98,6 +103,8 @@ CASES = [
     syslog("Jan  1 00:00:00", "2024-01-01T00:00:00+00:00"),
     syslog("Jan 16 19:30:05", "2024-01-16T19:30:05+09:00", "-tz:Asia/Tokyo"),
     syslog("Jan 16 19:30:06", "2023-01-16T19:30:06+09:00", "-tz:Asia/Tokyo"),
+    # The clock on the wall clock of -from:'s zone: 19:30:05 in Tokyo, shown in UTC.
+    syslog("Jan 16 19:30:06", "2023-01-16T10:30:06+00:00", "-from:Asia/Tokyo"),
 ] + [
     # Texts that neither the layout nor a form reads.
     refused(layout, text, *more) for layout, text, more in [
