@@ -349,6 +349,9 @@ struct Layout::Steps {
     bool twelveHour = false;
     bool names = false;
     std::array<bool, 256> canStart{}; // the bytes the first step can read first
+    // The bytes that, standing right before a place, put it inside a number
+    // or a word that the first step would read only the rest of.
+    std::array<bool, 256> within{};
     // The names of the language last read with; built on first use and kept,
     // since a layout reads one line after another in the same language.
     mutable std::optional<NameTable> nameTable;
@@ -364,6 +367,21 @@ namespace {
 void MarkFirstBytes(Layout::Steps& s) {
     auto& can = s.canStart;
     const Step& first = s.steps.front();
+    for (int c = 0; c < 128; ++c) {
+        const bool digit = text::IsDigit(char(c)), letter = text::IsAsciiLetter(char(c));
+        switch (first.reader) {
+        case Reader::kNumber:
+        case Reader::kTwelveHour: s.within[std::size_t(c)] = digit; break;
+        case Reader::kMonthName:
+        case Reader::kDayName:
+        case Reader::kRoman:
+        case Reader::kAlpha:
+        case Reader::kMarker: s.within[std::size_t(c)] = letter; break;
+        case Reader::kText:
+        case Reader::kBlanks:
+        case Reader::kOffset: break;
+        }
+    }
     auto mark = [&](char c) { can[static_cast<unsigned char>(c)] = true; };
     auto markLetters = [&] {
         for (int c = 0; c < 256; ++c)
@@ -590,7 +608,9 @@ std::optional<LayoutMatch> FindByLayout(const Layout& layout, std::string_view l
     const LanguageCode language = ReadingLanguage(context);
     const std::size_t starts = std::min(line.size(), kSearched);
     for (std::size_t start = 0; start < starts; ++start) {
-        if (!s.canStart[static_cast<unsigned char>(line[start])]) continue;
+        if (!s.canStart[static_cast<unsigned char>(line[start])] ||
+            (start > 0 && s.within[static_cast<unsigned char>(line[start - 1])]))
+            continue;
         Fields fields;
         TextCursor cursor(line, start);
         if (!WalkSteps(s, cursor, fields, language)) continue;
