@@ -57,8 +57,8 @@ struct Step {
     std::string_view text;
 };
 
-// The ids a layout may use, longest first where one begins another, and the
-// fields each may stand on (bit n: argument n + 1).
+// The ids a layout may use and the fields each may stand on (bit n: argument
+// n + 1); "s" on the marker reads AM or PM instead of an offset.
 struct IdRule {
     std::string_view id;
     Reader reader;
@@ -346,8 +346,6 @@ struct Fields {
 struct Layout::Steps {
     String text; // the layout, which the steps' texts view
     std::vector<Step> steps;
-    bool twelveHour = false;
-    bool names = false;
     std::array<bool, 256> canStart{}; // the bytes the first step can read first
     // The bytes that, standing right before a place, put it inside a number
     // or a word that the first step would read only the rest of.
@@ -528,7 +526,7 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
     args.fill(&zero);
     format::FormatTokenizer tokens(s->text.c_str(), args.data(), kFieldCount);
     const char* next = s->text.c_str();
-    bool marker = false, anyField = false;
+    bool marker = false, twelveHour = false, anyField = false;
     // Plain text: runs of blanks, each one step, and the runs between them.
     auto addText = [&](std::string_view t) {
         while (!t.empty()) {
@@ -578,8 +576,7 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
              step.reader == Reader::kRoman || step.reader == Reader::kAlpha) &&
             !d.formatText.empty())
             return std::nullopt; // a width these readers have no use for
-        s->twelveHour = s->twelveHour || step.reader == Reader::kTwelveHour;
-        s->names = s->names || step.reader == Reader::kMonthName || step.reader == Reader::kDayName;
+        twelveHour = twelveHour || step.reader == Reader::kTwelveHour;
         marker = marker || step.reader == Reader::kMarker;
         anyField = true;
         s->steps.push_back(step);
@@ -587,7 +584,7 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
         next = d.id.data() + rule->id.size();
         if (*next == '`') ++next;
     }
-    if (!anyField || (s->twelveHour && !marker)) return std::nullopt;
+    if (!anyField || (twelveHour && !marker)) return std::nullopt;
     MarkFirstBytes(*s);
     return Layout(std::move(s));
 }
