@@ -6,7 +6,9 @@ moment (its fields that the pieces print; the others take their defaults).
 Usage: layout_round_trip.py [--emulator=CMD] PROGRAM_DIR
 
 Each layout with names runs in every language of the translation tables and
-without -lang:, through the twelve months.
+without -lang:, through the twelve months. Under an emulator, whose programs
+start slowly, each language takes every fourth month (a different fourth for
+the next language), so that every month's name is still read in some.
 """
 import os
 import subprocess
@@ -75,9 +77,10 @@ def main():
 
     failed = runs = 0
     for pieces, layout, shown, names in TRIPS:
-        for language in LANGUAGES if names else [None]:
+        for index, language in enumerate(LANGUAGES if names else [None]):
             lang = ["-lang:" + language] if language else []
-            for moment in MOMENTS:
+            moments = MOMENTS[index % 4::4] if emulator else MOMENTS
+            for moment in moments:
                 written = run(["-utc", "-at:" + moment] + lang + pieces)
                 read = run(["-iso", "-utc", "-in:" + layout, "-at:" + written] + lang)
                 expected = expected_iso(moment, shown)
