@@ -1,11 +1,21 @@
 #include "stamp/line_moment.h"
 
+#include "moment/layout.h"
 #include "moment/moment_reader.h"
 
 namespace brezzet::stamp {
 
 std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSettings& settings,
                                          const moment::ReadingContext& context) {
+    if (settings.layout) { // the first place where the layout reads
+        std::optional<moment::LayoutMatch> match =
+            moment::FindByLayout(*settings.layout, line, context);
+        if (!match) return std::nullopt;
+        std::optional<moment::Instant> instant =
+            moment::InstantInZone(match->moment, ReadingZoneOf(settings).Offsets());
+        if (!instant) return std::nullopt;
+        return LineMoment{match->start, match->length, *instant};
+    }
     std::size_t start = 0;
     while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
         ++start;

@@ -33,6 +33,7 @@ inline constexpr std::string_view kSinceOption = "-since:";
 inline constexpr std::string_view kSpanOption = "-span:";
 inline constexpr std::string_view kFromOption = "-from:";
 inline constexpr std::string_view kConvertOption = "-convert";
+inline constexpr std::string_view kInOption = "-in:";
 // Recognised only as whole arguments, wherever they stand.
 inline constexpr std::string_view kLongHelpArgument = "--help";
 inline constexpr std::string_view kVersionArgument = "--version";

@@ -2,6 +2,7 @@
 
 #include "lang/profile.h"
 #include "message_line.h"
+#include "moment/layout.h"
 #include "moment/moment_reader.h"
 #include "moment/wall_time.h"
 #include "option_names.h"
@@ -33,10 +34,13 @@ class Messages {
     std::vector<Line> lines_;
 };
 
-// A moment's text, read by the forms in the settings' zone and language.
+// A moment's text, read by the layout of -in: and then by the forms, in the
+// settings' zone and language.
 std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings) {
-    std::optional<moment::MomentText> read =
-        moment::ReadMoment(text, ReadingContextOf(settings, moment::ReadClock()));
+    const moment::ReadingContext context = ReadingContextOf(settings, moment::ReadClock());
+    std::optional<moment::MomentText> read;
+    if (settings.layout) read = moment::ReadByLayout(*settings.layout, text, context);
+    if (!read) read = moment::ReadMoment(text, context);
     if (!read) return std::nullopt;
     return moment::InstantInZone(*read, ReadingZoneOf(settings).Offsets());
 }
@@ -102,7 +106,8 @@ bool IsStampLanguage(LanguageCode code) {
 StampSettings ReadSettings(const std::vector<String>& options) {
     StampSettings settings;
     Messages messages(options.size());
-    // The zone and the language first: they decide how a moment's text reads.
+    // The zone, the language and the layout first: they decide how a
+    // moment's text reads.
     for (std::size_t i = 0; i < options.size(); ++i) {
         const String& entry = options[i];
         if (BeginsWith(entry, kUtcOption)) {
@@ -120,6 +125,10 @@ StampSettings ReadSettings(const std::vector<String>& options) {
                 settings.language = language & lang::kLanguageMask;
             else
                 messages.Set(i, "Unknown language ", code);
+        } else if (BeginsWith(entry, kInOption)) {
+            String layout = entry.substr(kInOption.size());
+            settings.layout = moment::CompileLayout(layout);
+            if (!settings.layout) messages.Set(i, "Invalid layout ", layout);
         }
     }
     // The moment: of -at: and -file:, the later in the list names it.

@@ -28,8 +28,8 @@ struct Prefix {
 
 // The walk takes the first prefix an entry begins with; an entry that begins
 // with none is unknown. The settings (-utc, -tz:, -lang:, -at:, -file:,
-// -start:, -shift:, -lines, -until:, -since:, -from:, -convert) and the
-// columns' switches are read before the walk and passed over in it.
+// -start:, -shift:, -lines, -until:, -since:, -from:, -in:, -convert) and
+// the columns' switches are read before the walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
     {kDefault2Option, Action::kPass},
     {kHelpOption, Action::kUsage},
@@ -56,6 +56,7 @@ constexpr Prefix kPrefixes[] = {
     {kSpanOption, Action::kPiece, Piece::kSpan},
     {kFromOption, Action::kPass},
     {kConvertOption, Action::kPass},
+    {kInOption, Action::kPass},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {

@@ -31,7 +31,9 @@ std::optional<Layout> CompileLayout(std::string_view layout);
 std::optional<MomentText> ReadByLayout(const Layout& layout, std::string_view text,
                                        const ReadingContext& context);
 
-// The first place in the line's first 4 KiB where the layout reads.
+// The first place in the line's first 4 KiB where the layout reads; not
+// inside a number when the layout begins with one, nor inside a word when it
+// begins with a name or a numeral of letters.
 struct LayoutMatch {
     MomentText moment;
     std::size_t start = 0;

@@ -19,8 +19,9 @@ struct LineMoment {
 };
 
 // The date at the line's start, after blanks and an optional "[" (both kept
-// out of the date), the longest text that reads. None when no date stands
-// there or it names no moment in the zone.
+// out of the date), the longest text that reads; with a layout (-in:), the
+// first place in the line's first 4 KiB where the layout reads. None when no
+// date stands there or it names no moment in the zone.
 std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSettings& settings,
                                          const moment::ReadingContext& context);
 

@@ -1,13 +1,14 @@
 // The settings of a stamp: options that apply to the whole stamp wherever
 // they stand in the option list (-utc, -tz:, -lang:, -at:, -file:, -start:,
-// -shift:, -until:, -since:, -from:). They are read before the walk, which passes
-// over them.
+// -shift:, -until:, -since:, -from:, -in:). They are read before the walk, which
+// passes over them.
 #pragma once
 
 #include <optional>
 #include <vector>
 
 #include "lang/lookup.h"
+#include "moment/layout.h"
 #include "moment/moment.h"
 #include "moment/reading_context.h"
 #include "moment/shift.h"
@@ -31,12 +32,13 @@ struct StampSettings {
     std::optional<moment::StartUnit> start; // -start:
     std::optional<moment::Shift> shift;     // -shift:
     std::optional<SpanEnd> spanEnd;         // -until: or -since:, the later, when it reads
+    std::optional<moment::Layout> layout;   // -in:, when it compiles: read before the forms
 };
 
 // Reads the settings from the merged option list. A setting that cannot be
 // used gives a message line ("Unknown time zone ZONE", "Unknown language
 // CODE", "Invalid moment TEXT", "Cannot read file PATH", "Invalid start
-// UNIT", "Invalid shift AMOUNTS"); the lines go out in list order, and the
+// UNIT", "Invalid shift AMOUNTS", "Invalid layout LAYOUT"); the lines go out in list order, and the
 // clock, the local zone, the current language and the moment as it is stay
 // in force. A shift is tried on the settings' moment, or the clock's: one
 // that leaves the years 1 to 9999 is invalid. A -until: or -since: text
