@@ -13,6 +13,7 @@
 #include "format/directive.h"
 #include "format/numeral_formatters.h"
 #include "lang/calendar_names.h"
+#include "lang/cldr_dates.h"
 #include "moment/text_cursor.h"
 #include "text/ascii.h"
 #include "text/case.h"
@@ -302,12 +303,16 @@ std::optional<int> ReadMarker(TextCursor& cursor) {
     return std::nullopt;
 }
 
-// The month and weekday names of one language, case-folded: 12 full month
-// names then 12 short ones; 7 full weekday names then 7 short ones.
+// The month and weekday names of one language, case-folded, in runs of 12
+// months or 7 weekdays: the translation table's full and short names, then
+// CLDR's wide and abbreviated names in format and stand-alone context (the
+// genitive "září" of Czech, the dotted "szept." of Hungarian). A language
+// without CLDR data leaves those empty, and an empty name never reads.
+constexpr std::size_t kNameRuns = 6;
 struct NameTable {
     LanguageCode language = 0;
-    std::array<String, 24> months;
-    std::array<String, 14> days;
+    std::array<String, 12 * kNameRuns> months;
+    std::array<String, 7 * kNameRuns> days;
 };
 
 NameTable MakeNameTable(LanguageCode language) {
@@ -321,6 +326,17 @@ NameTable MakeNameTable(LanguageCode language) {
         table.days[std::size_t(d)] = FoldedText(lang::DayName(d, language));
         table.days[std::size_t(d + 7)] = FoldedText(lang::ShortDayName(d, language));
     }
+    std::size_t run = 2;
+    for (lang::CldrContext context : {lang::CldrContext::kFormat, lang::CldrContext::kStandAlone})
+        for (lang::CldrWidth width : {lang::CldrWidth::kWide, lang::CldrWidth::kAbbreviated}) {
+            const lang::CldrNames months = lang::CldrMonthNames(language, context, width);
+            for (std::size_t m = 0; m < 12 && m < months.size(); ++m)
+                table.months[12 * run + m] = FoldedText(months[m]);
+            const lang::CldrNames days = lang::CldrWeekdayNames(language, context, width);
+            for (std::size_t d = 0; d < 7 && d < days.size(); ++d)
+                table.days[7 * run + d] = FoldedText(days[d]);
+            ++run;
+        }
     return table;
 }
 

@@ -141,6 +141,14 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"%3:d %2:Month %1:d", "1 červenec 2024", At({2024, 7, 1, 0, 0, 0}), kCsCz},
         LayoutCase{"%3:d %2:Month %1:d", "1 ČERVEN 2024", At({2024, 6, 1, 0, 0, 0}), kCsCz},
         LayoutCase{"%1:d. %2:month %3:d.", "2024. január 15.", At({2024, 1, 15, 0, 0, 0}), kHuHu},
+        // CLDR's names as well: the genitive that stands in a date, abbreviations
+        // with their dots.
+        LayoutCase{"%3:d. %2:Month %1:d", "5. září 2024", At({2024, 9, 5, 0, 0, 0}), kCsCz},
+        LayoutCase{"%3:d. %2:Month %1:d", "5. ČERVENCE 2024", At({2024, 7, 5, 0, 0, 0}), kCsCz},
+        LayoutCase{"%1:d. %2:Mon %3:d.", "2024. szept. 5.", At({2024, 9, 5, 0, 0, 0}), kHuHu},
+        LayoutCase{"%9:Day %3:d. %2:Month %1:d", "čtvrtek 5. září 2024", At({2024, 9, 5, 0, 0, 0}),
+                   kCsCz},
+        LayoutCase{"%9:Day %3:d. %2:Month %1:d", "pátek 5. září 2024", std::nullopt, kCsCz},
         // Weekday names must agree with the date.
         LayoutCase{"%9:Day, %3:d %2:Mon %1:d", "Monday, 15 Jan 2024", At({2024, 1, 15, 0, 0, 0})},
         LayoutCase{"%9:Dy %3:d %2:Mon %1:d", "mo 15 Jan 2024", At({2024, 1, 15, 0, 0, 0})},
