@@ -15,21 +15,17 @@
 # (default build/convert_bench) the folder for the files and hyperfine's JSON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/setup.sh
 
 brezzet=${1:-build/release/bin/brezzet}
 rounds=${ROUNDS:-3}
 runs=${RUNS:-10}
 slow_runs=${SLOW_RUNS:-3}
 out=${OUT:-build/convert_bench}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
+out=$(bench_folder "$out")
 
 tools/deps.sh bench
-if [ ! -x "$brezzet" ]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target brezzet >/dev/null
-fi
-brezzet=$(cd "$(dirname "$brezzet")" && pwd)/$(basename "$brezzet")
+brezzet=$(bench_program "$brezzet")
 
 # One million lines of 76 bytes: "2024-01-15T10:30:05Z INFO  worker-03 processed
 # request 9f3a21c0 in   412 ms", from 2024-03-01 on (so the clocks change twice

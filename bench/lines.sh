@@ -17,6 +17,7 @@
 # hyperfine's JSON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/setup.sh
 
 wine=0
 if [ "${1:-}" = "--wine" ]; then
@@ -28,15 +29,10 @@ rounds=${ROUNDS:-5}
 runs=${RUNS:-10}
 slow_runs=${SLOW_RUNS:-3}
 out=${OUT:-build/lines_bench}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
+out=$(bench_folder "$out")
 
 tools/deps.sh bench
-if [ ! -x "$brezzet" ]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target brezzet >/dev/null
-fi
-brezzet=$(cd "$(dirname "$brezzet")" && pwd)/$(basename "$brezzet")
+brezzet=$(bench_program "$brezzet")
 
 # One million lines of 62 bytes: "2024-01-15 INFO worker-3 processed request
 # 9f3a21c0 in 412 ms", with the worker, request and time varying.

@@ -14,6 +14,7 @@
 # each command per round, OUT (default build/whole_process) output folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. bench/setup.sh
 root=$PWD
 
 variants=0
@@ -25,18 +26,13 @@ brezzet=${1:-build/release/bin/brezzet}
 rounds=${ROUNDS:-15}
 runs=${RUNS:-100}
 out=${OUT:-build/whole_process}
-mkdir -p "$out"
-out=$(cd "$out" && pwd)
+out=$(bench_folder "$out")
 
 for tool in hyperfine busybox cc python3; do
     command -v "$tool" >/dev/null || { echo "missing $tool (apt-get install hyperfine busybox gcc python3)" >&2; exit 1; }
 done
 
-if [ ! -x "$brezzet" ]; then
-    cmake --preset release >/dev/null
-    cmake --build --preset release --target brezzet >/dev/null
-fi
-brezzet=$(cd "$(dirname "$brezzet")" && pwd)/$(basename "$brezzet")
+brezzet=$(bench_program "$brezzet")
 
 # The C baseline: local time, one snprintf, one write; linked static.
 cat >"$out/stamp_c.c" <<'EOF'
