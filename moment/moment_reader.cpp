@@ -23,6 +23,31 @@ std::optional<MomentText> CheckedFields(FormFields f, const CivilTime& clock) {
 
 namespace {
 
+// Whether the text after a reading may carry on with more of a date as the
+// language's CLDR patterns write it: after blanks and a "," or ".", a number,
+// or one or two words before a number ("15.01.2024, 10:30:05", "5. září 2024
+// v 21:05:07", "2024/9/5 晚上9:05:07"). The CLDR reader, slow to refuse a
+// text, is tried on a line that another form reads only then, so that the
+// rest of a log line ("Jan 15 10:30:05 web1 sshd[812]") costs nothing.
+bool MayGoOn(std::string_view rest) {
+    TextCursor in(rest);
+    in.Blanks();
+    if (!in.Take(',')) in.Take('.');
+    in.Blanks();
+    for (int words = 0; words < 2; ++words) {
+        if (in.AtDigit()) return true;
+        if (!AtNameStart(in)) return false;
+        bool ascii = true;
+        for (; AtNameStart(in); in.Advance(1))
+            ascii = ascii && static_cast<unsigned char>(in.Peek()) < 0x80;
+        in.Take('.');
+        // A Latin word runs into no number ("web1" is a name, not a word
+        // before a time); Chinese day periods do ("晚上9:05").
+        if (!in.Blanks() && ascii) return false;
+    }
+    return in.AtDigit();
+}
+
 // The longest reading so far; of two as long, the first.
 class Longest {
   public:
@@ -89,8 +114,9 @@ std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const Readin
         Try(longest, line, context, ReadSyslogForm);
     }
     // Last, the dates of the language's CLDR patterns, where no other form
-    // reads.
-    if (!longest.Found() && (digit || name))
+    // reads or where what another form read may go on as such a date.
+    std::optional<FoundMoment> found = longest.Found();
+    if ((digit || name) && (!found || MayGoOn(line.substr(found->length))))
         if (std::optional<CldrMomentAtStart> cldr = FindCldrMomentAtStart(line, context.language))
             longest.Offer(cldr->moment, cldr->length);
     return longest.Found();

@@ -197,6 +197,9 @@ TEST(FindMomentAtStart, TakesTheLongestReading) {
         {"01/15/2024 10:30 PMx", 16, {2024, 1, 15, 10, 30, 0}},
         {"20240115-103005.log", 15, {2024, 1, 15, 10, 30, 5}},
         {"@1700000000 x", 11, {2023, 11, 14, 22, 13, 20}},
+        // A date that goes on as CLDR writes it is read with its time.
+        {"9/5/2024, 9:05:07 PM x", 20, {2024, 9, 5, 21, 5, 7}},
+        {"Thursday, September 5, 2024 at 9:05:07 PM y", 41, {2024, 9, 5, 21, 5, 7}},
         {"Tue, 15 Jan 2024 10:30:05 +0100", 0},
         {"no date here", 0},
         {"12345", 0},
