@@ -1,6 +1,7 @@
 #include "stamp/convert.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "frame/console.h"
@@ -18,6 +19,11 @@ namespace {
 // longer line passes as it arrives.
 constexpr std::size_t kLineHead = 4096;
 
+// The output is collected and handed to the console stream in runs of at
+// least a block, which the stream writes without copying them again.
+constexpr std::size_t kBatch = frame::CoutStream::kBlockSize;
+constexpr std::size_t kBatchRoom = 2 * kBatch;
+
 // The line's text without its "\n" or "\r\n".
 std::string_view WithoutLineEnd(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
@@ -30,10 +36,12 @@ class ConvertedLines final : public LineMode {
     ConvertedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
                    frame::CoutStream& out)
         : out_(out), plan_(layout, language), settings_(settings), clock_(moment::ReadClock()),
-          context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)) {
+          context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)),
+          timed_(HasPiece(layout, Piece::kElapsed) || HasPiece(layout, Piece::kDelta)) {
         // Each line names its own moment: an -at: or -file: moment has no part.
         settings_.moment.reset();
         held_.reserve(kLineHead);
+        batch_.resize(kBatchRoom);
         // Whether the console's form of printable ASCII is itself.
         String printable;
         for (char c = ' '; c <= '~'; ++c)
@@ -61,14 +69,32 @@ class ConvertedLines final : public LineMode {
         Put(bytes.substr(taken));
     }
 
+    // What the read has given goes to the stream, which may be about to
+    // write it.
+    void EndRead() override { Send(); }
+
     void Finish() override {
         if (holding_ && !held_.empty()) Convert(held_);
         holding_ = false;
+        Send();
     }
 
   private:
     void Put(std::string_view bytes) {
-        if (!bytes.empty()) out_.PutRaw(bytes.data(), bytes.size());
+        if (bytes.empty()) return;
+        if (bytes.size() > kBatchRoom - batched_) {
+            Send();
+            if (bytes.size() >= kBatch) return out_.PutRaw(bytes.data(), bytes.size());
+        }
+        std::memcpy(batch_.data() + batched_, bytes.data(), bytes.size());
+        batched_ += bytes.size();
+        if (batched_ >= kBatch) Send();
+    }
+
+    // The batch to the console stream.
+    void Send() {
+        if (batched_ > 0) out_.PutRaw(batch_.data(), batched_);
+        batched_ = 0;
     }
 
     // The line (or its first bytes) with its date converted.
@@ -81,10 +107,12 @@ class ConvertedLines final : public LineMode {
         // printable ASCII when the console keeps it.
         bool printable = false;
         const std::string_view stamp = StampOf(found->instant, printable);
-        if (printable && asciiKept_)
+        if (printable && asciiKept_) {
             Put(stamp);
-        else
+        } else {
+            Send();
             out_.PutBlock(stamp.data(), stamp.size());
+        }
         Put(line.substr(found->start + found->length));
     }
 
@@ -93,8 +121,11 @@ class ConvertedLines final : public LineMode {
     std::string_view StampOf(moment::Instant instant, bool& printable) {
         if (!converted_) first_ = previous_ = instant;
         converted_ = true;
-        StampDurations durations{Duration::Between(first_, instant),
-                                 Duration::Between(previous_, instant)};
+        StampDurations durations;
+        if (timed_) {
+            durations.elapsed = Duration::Between(first_, instant);
+            durations.delta = Duration::Between(previous_, instant);
+        }
         previous_ = instant;
         const moment::StampMoment& moment = MomentOf(instant);
         if (spanned_) durations.span = StampSpanOf(settings_, moment, clock_);
@@ -137,7 +168,10 @@ class ConvertedLines final : public LineMode {
     moment::Instant clock_;
     moment::ReadingContext context_;
     bool spanned_;
+    bool timed_; // the layout shows -elapsed: or -delta:
     bool asciiKept_ = false;
+    String batch_; // of kBatchRoom bytes, the first batched_ of them to send
+    std::size_t batched_ = 0;
     // The start of the current line, while its date may still be coming.
     String held_;
     bool holding_ = false;
