@@ -31,6 +31,12 @@ bool ReadSeconds(TextCursor& in, std::int64_t limit, std::int64_t& value) {
 
 // "Z", or a sign, hours 00-23 and minutes 00-59 with or without ":".
 void ReadOffset(TextCursor& in, MomentText& m) {
+    // "Z", the usual offset of a log, without the cursor's call.
+    if (in.Take('Z')) {
+        m.hasOffset = true;
+        m.offsetSeconds = 0;
+        return;
+    }
     std::size_t start = in.Position();
     if (in.Offset(m.offsetSeconds, false))
         m.hasOffset = true;

@@ -121,15 +121,14 @@ class ConvertedLines final : public LineMode {
     std::string_view StampOf(moment::Instant instant, bool& printable) {
         if (!converted_) first_ = previous_ = instant;
         converted_ = true;
-        StampDurations durations;
         if (timed_) {
-            durations.elapsed = Duration::Between(first_, instant);
-            durations.delta = Duration::Between(previous_, instant);
+            durations_.elapsed = Duration::Between(first_, instant);
+            durations_.delta = Duration::Between(previous_, instant);
         }
         previous_ = instant;
         const moment::StampMoment& moment = MomentOf(instant);
-        if (spanned_) durations.span = StampSpanOf(settings_, moment, clock_);
-        return plan_.Build(moment, durations, printable);
+        if (spanned_) durations_.span = StampSpanOf(settings_, moment, clock_);
+        return plan_.Build(moment, durations_, printable);
     }
 
     // The line's moment in the stamp's zone. A database zone's state is
@@ -153,10 +152,10 @@ class ConvertedLines final : public LineMode {
             day_ = day;
             dated_ = true;
         }
-        const int second = int(wall - day * 86400);
-        moment_.civil.hour = second / 3600;
-        moment_.civil.minute = second / 60 % 60;
-        moment_.civil.second = second % 60;
+        const auto second = unsigned(wall - day * 86400); // unsigned divides faster
+        moment_.civil.hour = int(second / 3600);
+        moment_.civil.minute = int(second / 60 % 60);
+        moment_.civil.second = int(second % 60);
         moment_.nanosecond = instant.nanosecond;
         moment_.epochSeconds = instant.seconds;
         return moment_;
@@ -178,6 +177,7 @@ class ConvertedLines final : public LineMode {
     // The first and the previous converted line's moments.
     bool converted_ = false;
     moment::Instant first_, previous_;
+    StampDurations durations_; // those the layout shows, of the last line
     zone::StateSpan zoneSpan_;
     moment::StampMoment moment_; // the last line's
     bool dated_ = false;         // moment_'s date is of day_
