@@ -100,7 +100,7 @@ class ConvertedLines final : public LineMode {
     // The line (or its first bytes) with its date converted.
     void Convert(std::string_view line) {
         const std::optional<LineMoment> found =
-            FindLineMoment(WithoutLineEnd(line), settings_, context_);
+            FindLineMoment(WithoutLineEnd(line), settings_, context_, &readingSpan_);
         if (!found) return Put(line);
         Put(line.substr(0, found->start));
         // The stamp in the console's form, which is the bytes themselves for
@@ -177,7 +177,8 @@ class ConvertedLines final : public LineMode {
     // The first and the previous converted line's moments.
     bool converted_ = false;
     moment::Instant first_, previous_;
-    StampDurations durations_; // those the layout shows, of the last line
+    StampDurations durations_;    // those the layout shows, of the last line
+    zone::StateSpan readingSpan_; // of the zone dates without an offset are read in
     zone::StateSpan zoneSpan_;
     moment::StampMoment moment_; // the last line's
     bool dated_ = false;         // moment_'s date is of day_
