@@ -19,9 +19,11 @@ namespace {
 // longer line passes as it arrives.
 constexpr std::size_t kLineHead = 4096;
 
-// The output is collected and handed to the console stream in runs of at
-// least a block, which the stream writes without copying them again.
-constexpr std::size_t kBatch = frame::CoutStream::kBlockSize;
+// The output is collected and handed to the console stream in runs of a few
+// KiB: one call for dozens of lines. The runs are small against the stream's
+// block, so that the stream still decides where its writes end (a pipe takes
+// at most a block in one write).
+constexpr std::size_t kBatch = 4096;
 constexpr std::size_t kBatchRoom = 2 * kBatch;
 
 // The line's text without its "\n" or "\r\n".
