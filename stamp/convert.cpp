@@ -135,14 +135,18 @@ class ConvertedLines final : public LineMode {
 
     // The line's moment in the stamp's zone. A database zone's state is
     // looked up again only when a moment leaves the span of the last one,
-    // and the date only on another day of the wall clock.
+    // and the date only on another day of the wall clock; UTC is one state
+    // for ever.
     const moment::StampMoment& MomentOf(moment::Instant instant) {
         const zone::TimeZone* rules = settings_.zone.Rules();
-        if (!rules || settings_.start || settings_.shift)
+        const bool utc = settings_.zone.IsUtc();
+        if ((!rules && !utc) || settings_.start || settings_.shift)
             return moment_ = StampMomentOf(settings_, instant);
-        if (!zoneSpan_.state || instant.seconds < zoneSpan_.begin ||
-            (instant.seconds >= zoneSpan_.end &&
-             zoneSpan_.end != std::numeric_limits<std::int64_t>::max())) {
+        if (utc) {
+            if (!moment_.utc) moment_ = moment::MomentAt(instant, true);
+        } else if (!zoneSpan_.state || instant.seconds < zoneSpan_.begin ||
+                   (instant.seconds >= zoneSpan_.end &&
+                    zoneSpan_.end != std::numeric_limits<std::int64_t>::max())) {
             zoneSpan_ = rules->SpanAt(instant.seconds);
             moment_.utcOffset = zoneSpan_.state->utcOffset;
             moment_.zoneName = zoneSpan_.state->abbreviation;

@@ -35,6 +35,9 @@ class StampZone {
     // next text, which a run of nearby civil times reads once.
     std::optional<Instant> InstantOf(const MomentText& text, zone::StateSpan& kept) const;
 
+    // UTC (-utc).
+    bool IsUtc() const { return kind_ == Kind::kUtc; }
+
     // The database zone's rules; null for the local zone and UTC.
     const zone::TimeZone* Rules() const { return rules_ ? &*rules_ : nullptr; }
 
