@@ -75,6 +75,7 @@ void Run(LineMode& mode, const std::string& input, const std::vector<std::size_t
         splitter.Feed(chunk);
         for (LinePiece piece; splitter.Next(piece);)
             mode.Take(piece);
+        mode.EndRead();
         at += n;
     }
     mode.Finish();

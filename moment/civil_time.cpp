@@ -2,11 +2,6 @@
 
 namespace brezzet::moment {
 
-std::int64_t SecondsFromCivil(const CivilTime& c) {
-    return DaysFromCivil(c.year, c.month, c.day) * kSecondsPerDay + c.hour * 3600 + c.minute * 60 +
-           c.second;
-}
-
 CivilTime CivilFromSeconds(std::int64_t seconds) {
     std::int64_t days = FloorDiv(seconds, kSecondsPerDay);
     int secondOfDay = int(seconds - days * kSecondsPerDay);

@@ -48,10 +48,15 @@ std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOf
     return moments.front().seconds;
 }
 
-std::optional<Instant> InstantInZone(const MomentText& text, const ZoneOffsetAt& offsetAt) {
+std::optional<Instant> FixedInstantOf(const MomentText& text) {
     if (text.fromEpoch) return Instant{text.epochSeconds, text.nanosecond};
-    std::int64_t asUtc = SecondsFromCivil(text.civil);
-    if (text.hasOffset) return Instant{asUtc - text.offsetSeconds, text.nanosecond};
+    if (text.hasOffset)
+        return Instant{SecondsFromCivil(text.civil) - text.offsetSeconds, text.nanosecond};
+    return std::nullopt;
+}
+
+std::optional<Instant> InstantInZone(const MomentText& text, const ZoneOffsetAt& offsetAt) {
+    if (std::optional<Instant> fixed = FixedInstantOf(text)) return fixed;
     std::optional<std::int64_t> inZone = EarliestMomentOf(text.civil, offsetAt);
     if (!inZone) return std::nullopt;
     return Instant{*inZone, text.nanosecond};

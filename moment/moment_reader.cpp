@@ -75,18 +75,18 @@ void Try(Longest& longest, std::string_view line, const ReadingContext& context,
 } // namespace
 
 std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const ReadingContext& context) {
-    Longest longest;
-    {
-        TextCursor in(line);
-        MomentText m;
-        if (std::optional<std::size_t> length = ReadIsoOrEpoch(in, m)) {
-            // An ISO date and time with "T", the common case: no other form
-            // reads a "T" after a date.
-            constexpr std::size_t kDateTime = 19;
-            if (*length >= kDateTime && line[10] == 'T') return FoundMoment{m, *length};
-            longest.Offer(m, *length);
-        }
+    TextCursor iso(line);
+    FoundMoment read;
+    const std::optional<std::size_t> isoLength = ReadIsoOrEpoch(iso, read.moment);
+    // An ISO date and time with "T", the common case: no other form reads a
+    // "T" after a date.
+    constexpr std::size_t kDateTime = 19;
+    if (isoLength && *isoLength >= kDateTime && line[10] == 'T') {
+        read.length = *isoLength;
+        return read;
     }
+    Longest longest;
+    if (isoLength) longest.Offer(read.moment, *isoLength);
     if (line.empty() || line[0] == '@') return longest.Found();
     WordsOf words(context);
     bool digit = text::IsDigit(line[0]);

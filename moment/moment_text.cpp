@@ -31,6 +31,12 @@ bool ReadSeconds(TextCursor& in, std::int64_t limit, std::int64_t& value) {
 
 // "Z", or a sign, hours 00-23 and minutes 00-59 with or without ":".
 void ReadOffset(TextCursor& in, MomentText& m) {
+    // "Z", the usual offset of a log, without the cursor's call.
+    if (in.Take('Z')) {
+        m.hasOffset = true;
+        m.offsetSeconds = 0;
+        return;
+    }
     std::size_t start = in.Position();
     if (in.Offset(m.offsetSeconds, false))
         m.hasOffset = true;
@@ -38,15 +44,28 @@ void ReadOffset(TextCursor& in, MomentText& m) {
         in.MoveTo(start), m.offsetSeconds = 0;
 }
 
+// Every field has its fixed width and place, so the shape is checked in one
+// pass and the values are then read where they stand.
 bool ReadCivil(TextCursor& in, MomentText& m) {
     CivilTime& c = m.civil;
-    if (!in.Digits(4, 1, 9999, c.year) || !in.Take('-') || !in.Digits(2, 1, 12, c.month) ||
-        !in.Take('-') || !in.Digits(2, 1, DaysInMonth(c.year, c.month), c.day))
+    const std::size_t start = in.Position();
+    if (!in.TakeShape("0000-00-00")) return false;
+    c.year = in.DigitsAt(start, 4);
+    c.month = in.DigitsAt(start + 5, 2);
+    c.day = in.DigitsAt(start + 8, 2);
+    if (c.year < 1 || c.month < 1 || c.month > 12 || c.day < 1 ||
+        c.day > DaysInMonth(c.year, c.month))
         return false;
-    std::size_t date = in.Position();
+    const std::size_t date = in.Position();
     if (in.Take('T') || in.Take(' ')) {
-        if (!in.Digits(2, 0, 23, c.hour) || !in.Take(':') || !in.Digits(2, 0, 59, c.minute) ||
-            !in.Take(':') || !in.Digits(2, 0, 59, c.second)) {
+        const std::size_t time = in.Position();
+        const bool shaped = in.TakeShape("00:00:00");
+        if (shaped) {
+            c.hour = in.DigitsAt(time, 2);
+            c.minute = in.DigitsAt(time + 3, 2);
+            c.second = in.DigitsAt(time + 6, 2);
+        }
+        if (!shaped || c.hour > 23 || c.minute > 59 || c.second > 59) {
             in.MoveTo(date);
             c.hour = c.minute = c.second = 0;
         }

@@ -1,6 +1,7 @@
 #include "stamp/convert.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "frame/console.h"
@@ -18,6 +19,13 @@ namespace {
 // longer line passes as it arrives.
 constexpr std::size_t kLineHead = 4096;
 
+// The output is collected and handed to the console stream in runs of a few
+// KiB: one call for dozens of lines. The runs are small against the stream's
+// block, so that the stream still decides where its writes end (a pipe takes
+// at most a block in one write).
+constexpr std::size_t kBatch = 4096;
+constexpr std::size_t kBatchRoom = 2 * kBatch;
+
 // The line's text without its "\n" or "\r\n".
 std::string_view WithoutLineEnd(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
@@ -30,10 +38,12 @@ class ConvertedLines final : public LineMode {
     ConvertedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
                    frame::CoutStream& out)
         : out_(out), plan_(layout, language), settings_(settings), clock_(moment::ReadClock()),
-          context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)) {
+          context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)),
+          timed_(HasPiece(layout, Piece::kElapsed) || HasPiece(layout, Piece::kDelta)) {
         // Each line names its own moment: an -at: or -file: moment has no part.
         settings_.moment.reset();
         held_.reserve(kLineHead);
+        batch_.resize(kBatchRoom);
         // Whether the console's form of printable ASCII is itself.
         String printable;
         for (char c = ' '; c <= '~'; ++c)
@@ -61,30 +71,50 @@ class ConvertedLines final : public LineMode {
         Put(bytes.substr(taken));
     }
 
+    // What the read has given goes to the stream, which may be about to
+    // write it.
+    void EndRead() override { Send(); }
+
     void Finish() override {
         if (holding_ && !held_.empty()) Convert(held_);
         holding_ = false;
+        Send();
     }
 
   private:
     void Put(std::string_view bytes) {
-        if (!bytes.empty()) out_.PutRaw(bytes.data(), bytes.size());
+        if (bytes.empty()) return;
+        if (bytes.size() > kBatchRoom - batched_) {
+            Send();
+            if (bytes.size() >= kBatch) return out_.PutRaw(bytes.data(), bytes.size());
+        }
+        std::memcpy(batch_.data() + batched_, bytes.data(), bytes.size());
+        batched_ += bytes.size();
+        if (batched_ >= kBatch) Send();
+    }
+
+    // The batch to the console stream.
+    void Send() {
+        if (batched_ > 0) out_.PutRaw(batch_.data(), batched_);
+        batched_ = 0;
     }
 
     // The line (or its first bytes) with its date converted.
     void Convert(std::string_view line) {
         const std::optional<LineMoment> found =
-            FindLineMoment(WithoutLineEnd(line), settings_, context_);
+            FindLineMoment(WithoutLineEnd(line), settings_, context_, &readingSpan_);
         if (!found) return Put(line);
         Put(line.substr(0, found->start));
         // The stamp in the console's form, which is the bytes themselves for
         // printable ASCII when the console keeps it.
         bool printable = false;
         const std::string_view stamp = StampOf(found->instant, printable);
-        if (printable && asciiKept_)
+        if (printable && asciiKept_) {
             Put(stamp);
-        else
+        } else {
+            Send();
             out_.PutBlock(stamp.data(), stamp.size());
+        }
         Put(line.substr(found->start + found->length));
     }
 
@@ -93,24 +123,30 @@ class ConvertedLines final : public LineMode {
     std::string_view StampOf(moment::Instant instant, bool& printable) {
         if (!converted_) first_ = previous_ = instant;
         converted_ = true;
-        StampDurations durations{Duration::Between(first_, instant),
-                                 Duration::Between(previous_, instant)};
+        if (timed_) {
+            durations_.elapsed = Duration::Between(first_, instant);
+            durations_.delta = Duration::Between(previous_, instant);
+        }
         previous_ = instant;
         const moment::StampMoment& moment = MomentOf(instant);
-        if (spanned_) durations.span = StampSpanOf(settings_, moment, clock_);
-        return plan_.Build(moment, durations, printable);
+        if (spanned_) durations_.span = StampSpanOf(settings_, moment, clock_);
+        return plan_.Build(moment, durations_, printable);
     }
 
     // The line's moment in the stamp's zone. A database zone's state is
     // looked up again only when a moment leaves the span of the last one,
-    // and the date only on another day of the wall clock.
+    // and the date only on another day of the wall clock; UTC is one state
+    // for ever.
     const moment::StampMoment& MomentOf(moment::Instant instant) {
         const zone::TimeZone* rules = settings_.zone.Rules();
-        if (!rules || settings_.start || settings_.shift)
+        const bool utc = settings_.zone.IsUtc();
+        if ((!rules && !utc) || settings_.start || settings_.shift)
             return moment_ = StampMomentOf(settings_, instant);
-        if (!zoneSpan_.state || instant.seconds < zoneSpan_.begin ||
-            (instant.seconds >= zoneSpan_.end &&
-             zoneSpan_.end != std::numeric_limits<std::int64_t>::max())) {
+        if (utc) {
+            if (!moment_.utc) moment_ = moment::MomentAt(instant, true);
+        } else if (!zoneSpan_.state || instant.seconds < zoneSpan_.begin ||
+                   (instant.seconds >= zoneSpan_.end &&
+                    zoneSpan_.end != std::numeric_limits<std::int64_t>::max())) {
             zoneSpan_ = rules->SpanAt(instant.seconds);
             moment_.utcOffset = zoneSpan_.state->utcOffset;
             moment_.zoneName = zoneSpan_.state->abbreviation;
@@ -122,10 +158,10 @@ class ConvertedLines final : public LineMode {
             day_ = day;
             dated_ = true;
         }
-        const int second = int(wall - day * 86400);
-        moment_.civil.hour = second / 3600;
-        moment_.civil.minute = second / 60 % 60;
-        moment_.civil.second = second % 60;
+        const auto second = unsigned(wall - day * 86400); // unsigned divides faster
+        moment_.civil.hour = int(second / 3600);
+        moment_.civil.minute = int(second / 60 % 60);
+        moment_.civil.second = int(second % 60);
         moment_.nanosecond = instant.nanosecond;
         moment_.epochSeconds = instant.seconds;
         return moment_;
@@ -137,13 +173,18 @@ class ConvertedLines final : public LineMode {
     moment::Instant clock_;
     moment::ReadingContext context_;
     bool spanned_;
+    bool timed_; // the layout shows -elapsed: or -delta:
     bool asciiKept_ = false;
+    String batch_; // of kBatchRoom bytes, the first batched_ of them to send
+    std::size_t batched_ = 0;
     // The start of the current line, while its date may still be coming.
     String held_;
     bool holding_ = false;
     // The first and the previous converted line's moments.
     bool converted_ = false;
     moment::Instant first_, previous_;
+    StampDurations durations_;    // those the layout shows, of the last line
+    zone::StateSpan readingSpan_; // of the zone dates without an offset are read in
     zone::StateSpan zoneSpan_;
     moment::StampMoment moment_; // the last line's
     bool dated_ = false;         // moment_'s date is of day_

@@ -28,6 +28,7 @@ void RunLineLoop(LineMode& mode) {
         splitter.Feed(std::string_view(buffer.get(), std::size_t(count)));
         for (LinePiece piece; splitter.Next(piece);)
             mode.Take(piece);
+        mode.EndRead();
     }
     mode.Finish();
 }

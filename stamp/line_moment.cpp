@@ -6,13 +6,16 @@
 namespace brezzet::stamp {
 
 std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSettings& settings,
-                                         const moment::ReadingContext& context) {
+                                         const moment::ReadingContext& context,
+                                         zone::StateSpan* kept) {
+    zone::StateSpan own;
+    zone::StateSpan& span = kept ? *kept : own;
     if (settings.layout) { // the first place where the layout reads
         std::optional<moment::LayoutMatch> match =
             moment::FindByLayout(*settings.layout, line, context);
         if (!match) return std::nullopt;
         std::optional<moment::Instant> instant =
-            moment::InstantInZone(match->moment, ReadingZoneOf(settings).Offsets());
+            ReadingZoneOf(settings).InstantOf(match->moment, span);
         if (!instant) return std::nullopt;
         return LineMoment{match->start, match->length, *instant};
     }
@@ -23,8 +26,7 @@ std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSetti
     std::optional<moment::FoundMoment> found =
         moment::FindMomentAtStart(line.substr(start), context);
     if (!found) return std::nullopt;
-    std::optional<moment::Instant> instant =
-        moment::InstantInZone(found->moment, ReadingZoneOf(settings).Offsets());
+    std::optional<moment::Instant> instant = ReadingZoneOf(settings).InstantOf(found->moment, span);
     if (!instant) return std::nullopt;
     return LineMoment{start, found->length, *instant};
 }

@@ -91,29 +91,6 @@ int IntArgumentCount(Piece piece) {
     }
 }
 
-int IntArgumentsOf(Piece piece, const moment::StampMoment& m, int (&arguments)[kMaxIntArguments]) {
-    const moment::CivilTime& c = m.civil;
-    switch (piece) {
-    case Piece::kDate:
-        arguments[0] = c.year, arguments[1] = c.month, arguments[2] = c.day;
-        return 3;
-    case Piece::kTime:
-        arguments[0] = c.hour, arguments[1] = c.minute, arguments[2] = c.second;
-        return 3;
-    case Piece::kFrac:
-        arguments[0] = m.nanosecond / 1000000, arguments[1] = m.nanosecond / 1000;
-        arguments[2] = m.nanosecond;
-        return 3;
-    case Piece::kWeek: {
-        const moment::WeekFields w = moment::WeekFieldsOf(c.year, c.month, c.day);
-        arguments[0] = w.isoYear, arguments[1] = w.isoWeek, arguments[2] = w.isoWeekday;
-        arguments[3] = w.weekdayFromSunday, arguments[4] = w.dayOfYear;
-        return 5;
-    }
-    default: return 0;
-    }
-}
-
 Duration Duration::Between(moment::Instant from, moment::Instant to) {
     std::int64_t seconds = to.seconds - from.seconds;
     int nanosecond = to.nanosecond - from.nanosecond;

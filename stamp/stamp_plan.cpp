@@ -8,8 +8,6 @@ namespace brezzet::stamp {
 
 namespace {
 
-using Key = std::array<std::int64_t, 4>;
-
 // The field of a format text of digits alone: leading zeros fill with zeros,
 // the digits after them are the width. None for a width the plain path does
 // not write.
@@ -28,25 +26,10 @@ std::optional<format::DecimalField> DigitsField(std::string_view digits) {
     return field;
 }
 
-Key DurationKey(const Duration& d) {
-    return {d.seconds, d.nanosecond, d.negative, 0};
-}
-
-// What the piece shows; none for a piece that is built every time.
-std::optional<Key> KeyOf(Piece piece, const moment::StampMoment& m, const StampDurations& d) {
-    const moment::CivilTime& c = m.civil;
-    switch (piece) {
-    case Piece::kDate:
-    case Piece::kWeek: return Key{c.year, c.month, c.day, 0};
-    case Piece::kTime: return Key{c.hour, c.minute, c.second, 0};
-    case Piece::kFrac: return Key{m.nanosecond, 0, 0, 0};
-    case Piece::kZone: return Key{m.utcOffset, m.utc, 0, 0};
-    case Piece::kEpoch: return Key{m.epochSeconds, m.nanosecond / 1000000, 0, 0};
-    case Piece::kElapsed: return DurationKey(d.elapsed);
-    case Piece::kDelta: return DurationKey(d.delta);
-    case Piece::kSpan: return std::nullopt;
-    }
-    return std::nullopt;
+// A field other than a pair of digits, out of the plan's loop: inlined, its
+// registers would make every run pay for saving them.
+[[gnu::noinline]] char* WriteWideField(char* at, format::DecimalField field, int v) {
+    return format::WriteDecimalField(at, field, v);
 }
 
 } // namespace
@@ -77,10 +60,9 @@ std::optional<IntPlan> IntPlan::Compile(const char* formatText, int argumentCoun
                 plan.printable_ = plan.printable_ && IsPrintableAscii(step.text);
             return plan;
         case format::FormatTokenizer::Chunk::kText:
-            if (!plan.steps_.empty() && plan.steps_.back().argument < 0)
-                plan.steps_.back().text += tokens.Text();
-            else
-                plan.steps_.push_back({String(tokens.Text()), -1, {}});
+            // The text before the next field, or after the last one.
+            if (plan.steps_.empty() || plan.steps_.back().argument >= 0) plan.steps_.emplace_back();
+            plan.steps_.back().text += tokens.Text();
             break;
         case format::FormatTokenizer::Chunk::kDirective: {
             const format::Directive& d = tokens.Current();
@@ -93,7 +75,10 @@ std::optional<IntPlan> IntPlan::Compile(const char* formatText, int argumentCoun
             const std::optional<format::DecimalField> field =
                 plain ? DigitsField(d.formatText) : std::nullopt;
             if (!field) return std::nullopt;
-            plan.steps_.push_back({String(), d.argument, *field});
+            if (plan.steps_.empty() || plan.steps_.back().argument >= 0) plan.steps_.emplace_back();
+            plan.steps_.back().argument = d.argument;
+            plan.steps_.back().field = *field;
+            plan.steps_.back().pair = field->zero && field->width == 2;
             tokens.EndDirective(d.id.size());
             break;
         }
@@ -104,26 +89,29 @@ std::optional<IntPlan> IntPlan::Compile(const char* formatText, int argumentCoun
 std::size_t IntPlan::LongestText() const {
     std::size_t size = 0;
     for (const Step& step : steps_)
-        size += step.argument < 0 ? step.text.size() : step.field.width + format::kLongestDecimal;
+        size +=
+            step.text.size() + (step.argument < 0 ? 0 : step.field.width + format::kLongestDecimal);
     return size;
 }
 
 char* IntPlan::Run(const int* arguments, char* at) const {
     for (const Step& step : steps_) {
-        if (step.argument < 0) {
+        // Mostly none or a single separator, which a call to memcpy would
+        // only slow down.
+        if (step.text.size() == 1)
+            *at = step.text[0];
+        else if (!step.text.empty())
             std::memcpy(at, step.text.data(), step.text.size());
-            at += step.text.size();
-            continue;
-        }
+        at += step.text.size();
+        if (step.argument < 0) continue;
         const int v = arguments[step.argument];
-        const format::DecimalField& field = step.field;
         // The stamp's usual field, "02" of 0 to 99, is one pair of digits.
-        if (field.zero && field.width == 2 && unsigned(v) < 100) {
+        if (step.pair && unsigned(v) < 100) {
             std::memcpy(at, format::detail::kDigitPairs + 2 * v, 2);
             at += 2;
             continue;
         }
-        at = format::WriteDecimalField(at, field, v);
+        at = WriteWideField(at, step.field, v);
     }
     return at;
 }
@@ -143,29 +131,70 @@ StampPlan::StampPlan(const StampLayout& layout, LanguageCode language) : languag
     }
 }
 
+bool StampPlan::KeyOf(Piece piece, const moment::StampMoment& m, const StampDurations& d,
+                      Key& key) {
+    const moment::CivilTime& c = m.civil;
+    const auto durationKey = [](const Duration& duration) {
+        return Key{{duration.seconds, duration.nanosecond, duration.negative, 0}};
+    };
+    switch (piece) {
+    case Piece::kDate:
+    case Piece::kWeek: key = Key{{c.year, c.month, c.day, 0}}; return true;
+    case Piece::kTime: key = Key{{c.hour, c.minute, c.second, 0}}; return true;
+    case Piece::kFrac: key = Key{{m.nanosecond, 0, 0, 0}}; return true;
+    case Piece::kZone: key = Key{{m.utcOffset, m.utc, 0, 0}}; return true;
+    case Piece::kEpoch: key = Key{{m.epochSeconds, m.nanosecond / 1000000, 0, 0}}; return true;
+    case Piece::kElapsed: key = durationKey(d.elapsed); return true;
+    case Piece::kDelta: key = durationKey(d.delta); return true;
+    case Piece::kSpan: return false;
+    }
+    return false;
+}
+
 std::string_view StampPlan::Build(const moment::StampMoment& moment,
                                   const StampDurations& durations, bool& printable) {
     printable = true;
-    std::size_t size = 0;
+    bool moved = !assembled_;
     for (Part& p : parts_) {
-        if (p.part->piece) Update(p, *p.part->piece, moment, durations);
-        size += p.length;
+        if (p.part->piece) {
+            const Piece piece = *p.part->piece;
+            Key key;
+            const bool keyed = KeyOf(piece, moment, durations, key);
+            const bool kept = keyed && p.built && key == p.key &&
+                              (piece != Piece::kZone || moment.zoneName == p.zoneName);
+            if (!kept) {
+                const std::size_t length = p.length;
+                Rebuild(p, piece, moment, durations);
+                p.built = keyed;
+                p.key = key;
+                // A text as long as the last one takes its place; any other
+                // moves the parts after it.
+                if (!moved && p.length == length)
+                    std::memcpy(stamp_.data() + p.offset, p.bytes.data(), length);
+                else
+                    moved = true;
+            }
+        }
         printable = printable && p.printable;
     }
-    if (stamp_.size() < size) stamp_.resize(size);
-    char* at = stamp_.data();
-    for (const Part& p : parts_) {
-        std::memcpy(at, p.bytes.data(), p.length);
-        at += p.length;
-    }
-    return std::string_view(stamp_.data(), size);
+    if (moved) Assemble();
+    return std::string_view(stamp_.data(), size_);
 }
 
-void StampPlan::Update(Part& p, Piece piece, const moment::StampMoment& moment,
-                       const StampDurations& durations) {
-    const std::optional<Key> key = KeyOf(piece, moment, durations);
-    if (key && p.built && *key == p.key && (piece != Piece::kZone || moment.zoneName == p.zoneName))
-        return;
+void StampPlan::Assemble() {
+    size_ = 0;
+    for (Part& p : parts_) {
+        p.offset = size_;
+        size_ += p.length;
+    }
+    if (stamp_.size() < size_) stamp_.resize(size_);
+    for (const Part& p : parts_)
+        std::memcpy(stamp_.data() + p.offset, p.bytes.data(), p.length);
+    assembled_ = true;
+}
+
+void StampPlan::Rebuild(Part& p, Piece piece, const moment::StampMoment& moment,
+                        const StampDurations& durations) {
     if (p.plan) {
         int arguments[kMaxIntArguments];
         IntArgumentsOf(piece, moment, arguments);
@@ -177,8 +206,6 @@ void StampPlan::Update(Part& p, Piece piece, const moment::StampMoment& moment,
         p.length = p.bytes.size();
         p.printable = IsPrintableAscii(p.bytes);
     }
-    p.built = key.has_value();
-    if (key) p.key = *key;
     if (piece == Piece::kZone) p.zoneName = moment.zoneName;
 }
 

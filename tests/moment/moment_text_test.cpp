@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "moment/moment_text.h"
+#include "moment/text_cursor.h"
 
 namespace brezzet::moment {
 namespace {
@@ -135,6 +136,57 @@ INSTANTIATE_TEST_SUITE_P(
         // ... outside the years 1 to 9999
         "@-62135596801", "@-62135596800.5", "@253402300800", "@99999999999999999999999",
         "@-99999999999999999999999"));
+
+// Within a longer text the reader stops where the form stops reading: a time
+// that does not read leaves the date alone, at midnight, and what follows it
+// unread (a fraction or an offset there is not the date's).
+TEST(ReadIsoOrEpoch, ReadsAsFarAsItCan) {
+    struct Case {
+        std::string_view text;
+        std::size_t length; // 0: none
+        CivilTime civil = {};
+        std::optional<int> offsetSeconds = {};
+    };
+    const Case cases[] = {
+        {"2024-01-15T10:30:05Z INFO", 20, kMoment, 0},
+        {"2024-01-15 10:30:05 x", 19, kMoment},
+        {"2024-01-15T10:30:05", 19, kMoment},
+        {"2024-01-15T10:30:05.5-01:00x", 27, kMoment, -3600},
+        {"2024-01-15T10:30:0", 10, kMidnight},
+        {"2024-01-15T10:30:0Z", 10, kMidnight},
+        {"2024-01-15T24:00:00Z", 10, kMidnight},
+        {"2024-01-15T23:60:00", 10, kMidnight},
+        {"2024-01-15T23:59:60+01:00", 10, kMidnight},
+        {"2024-01-15T10-30-05", 10, kMidnight},
+        {"2024-01-15T10:30:05:06", 19, kMoment},
+        {"2024-01-15T10:30:051", 19, kMoment},
+        {"2024-01-15X10:30:05", 10, kMidnight},
+        {"2024-01-15Z10:30:05", 11, kMidnight, 0},
+        {"2024-01-1", 0},
+        {"2024-01-1x", 0},
+        {"2024_01-15T10:30:05", 0},
+        {"2024-02-30T10:30:05", 0},
+        {"0000-01-15T10:30:05", 0},
+        {"x2024-01-15", 0},
+    };
+    for (const Case& c : cases) {
+        // The cursor stands in the middle of a text, as a line's reader puts it.
+        const std::string text = "> " + std::string(c.text);
+        TextCursor in(text, 2);
+        MomentText m;
+        const std::optional<std::size_t> length = ReadIsoOrEpoch(in, m);
+        if (c.length == 0) {
+            EXPECT_FALSE(length.has_value()) << c.text;
+            continue;
+        }
+        ASSERT_TRUE(length.has_value()) << c.text;
+        EXPECT_EQ(*length, c.length) << c.text;
+        EXPECT_EQ(in.Position(), 2 + c.length) << c.text;
+        EXPECT_EQ(m.civil, c.civil) << c.text;
+        EXPECT_EQ(m.hasOffset ? std::optional<int>(m.offsetSeconds) : std::nullopt, c.offsetSeconds)
+            << c.text;
+    }
+}
 
 } // namespace
 } // namespace brezzet::moment

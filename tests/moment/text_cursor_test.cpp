@@ -114,5 +114,37 @@ TEST(TextCursor, BoundsNumbers) {
     EXPECT_TRUE(word.AtEnd());
 }
 
+// A fixed shape is taken whole or not at all, wherever the cursor stands.
+TEST(TextCursor, TakesFixedShapes) {
+    struct Case {
+        std::string_view text;
+        std::size_t start;
+        std::string_view shape;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"2024-01-15", 0, "0000-00-00", true},
+        {"x2024-01-15T", 1, "0000-00-00", true},
+        {"2024-01-1", 0, "0000-00-00", false},  // one byte short
+        {"2024-01-1x", 0, "0000-00-00", false}, // a letter where a digit stands
+        {"2024/01/15", 0, "0000-00-00", false}, // another separator
+        {"2024-01-15", 1, "0000-00-00", false}, // from the cursor, not the start
+        {"Ù "
+         "1:00:00",
+         0, "00:00:00", false}, // a digit of another script
+        {"10:30:05", 0, "00:00:00", true},
+        {"10:30:05", 8, "", true},
+    };
+    for (const Case& c : cases) {
+        TextCursor in(c.text, c.start);
+        EXPECT_EQ(in.TakeShape(c.shape), c.taken) << c.text;
+        EXPECT_EQ(in.Position(), c.start + (c.taken ? c.shape.size() : 0)) << c.text;
+    }
+    TextCursor in("at 2024-01-15");
+    EXPECT_EQ(in.DigitsAt(3, 4), 2024);
+    EXPECT_EQ(in.DigitsAt(8, 2), 1);
+    EXPECT_EQ(in.DigitsAt(11, 2), 15);
+}
+
 } // namespace
 } // namespace brezzet::moment

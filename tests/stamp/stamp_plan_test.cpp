@@ -42,7 +42,8 @@ TEST(IntPlan, LeavesOtherDirectivesToTheEngine) {
 }
 
 // Moments a day apart and seconds apart, across Berlin's change to summer
-// time: the kept pieces must change exactly when the engine's do.
+// time: the kept pieces must change exactly when the engine's do, and the
+// stamp's kept bytes with them.
 TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
     const moment::StampZone berlin = moment::StampZone::Named(*zone::FindTimeZone("Europe/Berlin"));
     const StampLayout layouts[] = {
@@ -57,6 +58,13 @@ TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
          {Piece::kElapsed, " %6:lld"},
          {Piece::kDelta, " %7:lld"},
          {Piece::kTime, " %s"}},
+        // Texts whose lengths change in front of texts that keep theirs: each
+        // must still stand where the ones before it end.
+        {{Piece::kTime, "%d:%d"},
+         {std::nullopt, " "},
+         {Piece::kZone, "%4:s"},
+         {Piece::kFrac, " %d"},
+         {Piece::kDate, " %02d"}},
     };
     const std::int64_t starts[] = {1711846790, 1711846799, 1711846800,  1711846800,
                                    1711933200, 1704067200, 253402300799};

@@ -32,7 +32,10 @@ constexpr std::int64_t kLastSecond = DaysFromCivil(10000, 1, 1) * kSecondsPerDay
 static_assert(kFirstSecond == -62135596800 && kLastSecond == 253402300799);
 
 // Seconds from 1970-01-01T00:00:00 to the civil time, read as UTC.
-std::int64_t SecondsFromCivil(const CivilTime& civil);
+constexpr std::int64_t SecondsFromCivil(const CivilTime& c) {
+    return DaysFromCivil(c.year, c.month, c.day) * kSecondsPerDay + c.hour * 3600 + c.minute * 60 +
+           c.second;
+}
 
 // The civil time, in UTC, of whole seconds from 1970-01-01T00:00:00.
 CivilTime CivilFromSeconds(std::int64_t seconds);

@@ -49,6 +49,10 @@ using ZoneOffsetAt = std::function<std::optional<int>(std::int64_t seconds)>;
 // The local zone's offset by the system's rules.
 std::optional<int> LocalOffsetAt(std::int64_t seconds);
 
+// The moment that a text names by itself: an epoch moment, or a civil time
+// with a written offset. None for a civil time that needs a zone.
+std::optional<Instant> FixedInstantOf(const MomentText& text);
+
 // The moment that an -at: text names: a civil time with a written offset is
 // read in that offset; one without, in the zone. None when the zone skips the
 // civil time (the gap of a daylight saving change).

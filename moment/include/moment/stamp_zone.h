@@ -28,6 +28,16 @@ class StampZone {
         return [this](std::int64_t seconds) { return OffsetAt(seconds); };
     }
 
+    // The moment that the text names (InstantInZone in this zone). Where a
+    // database zone's state holds from a day before the civil time to a day
+    // after, no other offset can show it: the moment follows from that
+    // state's offset without a search. The state is kept in `kept` for the
+    // next text, which a run of nearby civil times reads once.
+    std::optional<Instant> InstantOf(const MomentText& text, zone::StateSpan& kept) const;
+
+    // UTC (-utc).
+    bool IsUtc() const { return kind_ == Kind::kUtc; }
+
     // The database zone's rules; null for the local zone and UTC.
     const zone::TimeZone* Rules() const { return rules_ ? &*rules_ : nullptr; }
 

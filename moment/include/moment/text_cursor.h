@@ -62,6 +62,27 @@ class TextCursor {
         return value >= low && value <= high;
     }
 
+    // Text of a fixed shape, the common case of the readers, checked in one
+    // pass: each "0" of shape stands for a digit, each other byte for itself
+    // ("0000-00-00"). Takes the text when it has the shape, else does not
+    // move; DigitsAt then reads the fields' values where they stand.
+    bool TakeShape(std::string_view shape) {
+        if (text_.size() - pos_ < shape.size()) return false;
+        const char* at = text_.data() + pos_;
+        for (std::size_t i = 0; i < shape.size(); ++i)
+            if (shape[i] == '0' ? !text::IsDigit(at[i]) : at[i] != shape[i]) return false;
+        pos_ += shape.size();
+        return true;
+    }
+    // The number that the count digits at position write; they must be
+    // digits (as TakeShape has checked).
+    int DigitsAt(std::size_t position, int count) const {
+        int value = 0;
+        for (int i = 0; i < count; ++i)
+            value = value * 10 + (text_[position + std::size_t(i)] - '0');
+        return value;
+    }
+
     // min to max digits and no more (a further digit refuses), the number
     // within [low, high].
     bool Number(int min, int max, int low, int high, int& value) {

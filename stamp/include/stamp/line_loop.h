@@ -15,13 +15,16 @@ class LineMode {
     virtual void StartRead() {}
     // One piece of a line, in input order.
     virtual void Take(const LinePiece& piece) = 0;
+    // The read's pieces have all been taken.
+    virtual void EndRead() {}
     // The input has ended, or a read failed: whatever is held back goes out.
     virtual void Finish() {}
 };
 
-// Reads standard input to its end and hands every read's pieces to the mode.
-// The console stream writes its block before a read that would wait. Ends at
-// once, quietly, when the reader of the output has gone.
+// Reads standard input to its end and hands every read's pieces to the mode,
+// between StartRead and EndRead. The console stream writes its block before a
+// read that would wait. Ends at once, quietly, when the reader of the output
+// has gone.
 void RunLineLoop(LineMode& mode);
 
 } // namespace brezzet::stamp

@@ -21,8 +21,11 @@ struct LineMoment {
 // The date at the line's start, after blanks and an optional "[" (both kept
 // out of the date), the longest text that reads; with a layout (-in:), the
 // first place in the line's first 4 KiB where the layout reads. None when no
-// date stands there or it names no moment in the zone.
+// date stands there or it names no moment in the zone. A run of lines passes
+// kept from one line to the next, the reading zone's state that its dates
+// without an offset were last read in (StampZone::InstantOf).
 std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSettings& settings,
-                                         const moment::ReadingContext& context);
+                                         const moment::ReadingContext& context,
+                                         zone::StateSpan* kept = nullptr);
 
 } // namespace brezzet::stamp

@@ -32,10 +32,13 @@ class IntPlan {
     bool Printable() const { return printable_; }
 
   private:
+    // A plain text, then the field of a directive unless argument < 0 (a
+    // text after the last field).
     struct Step {
-        String text;       // plain text; written when argument < 0
+        String text;
         int argument = -1; // the directive's argument
         format::DecimalField field;
+        bool pair = false; // "02": two digits for 0 to 99
     };
     std::vector<Step> steps_;
     bool printable_ = false;
@@ -58,7 +61,13 @@ class StampPlan {
   private:
     // What a piece shows of the moment and the durations: the piece is built
     // again only when it changes.
-    using Key = std::array<std::int64_t, 4>;
+    struct Key {
+        std::int64_t values[4] = {};
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    // The piece's key; false for a piece that is built every time.
+    static bool KeyOf(Piece piece, const moment::StampMoment& m, const StampDurations& d, Key& key);
+
     struct Part {
         const StampPart* part;
         std::optional<IntPlan> plan; // for a piece of int arguments
@@ -68,14 +77,21 @@ class StampPlan {
         String bytes;           // the part's text, in its first length bytes
         std::size_t length = 0; // (a plan writes in place, in room made once)
         bool printable = false; // the text is printable ASCII
+        std::size_t offset = 0; // where the text stands in the stamp
     };
-    // Builds the piece's text again when what it shows has changed.
-    void Update(Part& p, Piece piece, const moment::StampMoment& moment,
-                const StampDurations& durations);
+    // Builds the piece's text again (what it shows has changed).
+    void Rebuild(Part& p, Piece piece, const moment::StampMoment& moment,
+                 const StampDurations& durations);
+    // Puts every part's text into the stamp, each at its new offset.
+    void Assemble();
 
     LanguageCode language_;
     std::vector<Part> parts_;
+    // The last stamp, in its first size_ bytes: a part whose text changes but
+    // keeps its length is written over its old text alone.
     String stamp_;
+    std::size_t size_ = 0;
+    bool assembled_ = false;
 };
 
 } // namespace brezzet::stamp
