@@ -183,7 +183,8 @@ std::size_t ReadFoldedName(std::string_view text, std::size_t at, std::string_vi
 // Names are compared folded as FoldedCharacter folds them, which the shared
 // cursor's own name match does not do for letters whose upper cases meet.
 template <std::size_t N>
-std::optional<int> ReadLongestName(TextCursor& cursor, const std::array<String, N>& names) {
+std::optional<int> ReadLongestName(TextCursor& cursor, const std::array<String, N>& names,
+                                   bool dotFollows) {
     if (cursor.AtEnd()) return std::nullopt;
     // The first character folded once: most names part with the text there,
     // which matters where a line is searched at every letter.
@@ -199,7 +200,11 @@ std::optional<int> ReadLongestName(TextCursor& cursor, const std::array<String, 
         const std::size_t end = ReadFoldedName(cursor.Text(), cursor.Position(), names[i]);
         if (end != std::string_view::npos && end > bestEnd) best = int(i), bestEnd = end;
     }
-    if (best) cursor.MoveTo(bestEnd);
+    if (!best) return best;
+    // Without its dot the name's letters are still read: the same month or
+    // weekday.
+    if (dotFollows && names[std::size_t(*best)].ends_with('.')) --bestEnd;
+    cursor.MoveTo(bestEnd);
     return best;
 }
 
@@ -444,7 +449,12 @@ void MarkFirstBytes(Layout::Steps& s) {
 // Walks the steps over the text from the cursor; false when a step does not
 // read or a field read twice disagrees.
 bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields, LanguageCode language) {
-    for (const Step& step : s.steps) {
+    for (std::size_t i = 0; i < s.steps.size(); ++i) {
+        const Step& step = s.steps[i];
+        // An abbreviation's dot ("Sep.") that the layout writes itself after
+        // the name ("%2:Mon.") is left to the layout's text.
+        const bool dotFollows = i + 1 < s.steps.size() && s.steps[i + 1].reader == Reader::kText &&
+                                s.steps[i + 1].text.starts_with('.');
         std::optional<int> value;
         switch (step.reader) {
         case Reader::kText:
@@ -468,11 +478,11 @@ bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields, Langu
             }
             break;
         case Reader::kMonthName:
-            value = ReadLongestName(cursor, s.NamesOf(language).months);
+            value = ReadLongestName(cursor, s.NamesOf(language).months, dotFollows);
             if (value) *value = *value % 12 + 1;
             break;
         case Reader::kDayName:
-            value = ReadLongestName(cursor, s.NamesOf(language).days);
+            value = ReadLongestName(cursor, s.NamesOf(language).days, dotFollows);
             if (value) *value %= 7;
             break;
         case Reader::kRoman: value = ReadRoman(cursor); break;

@@ -51,6 +51,7 @@ MomentText WithOffset(CivilTime civil, int offsetSeconds) {
 const LanguageCode kDeDe = LanguageCodeOf("DE-DE");
 const LanguageCode kCsCz = LanguageCodeOf("CS-CZ");
 const LanguageCode kHuHu = LanguageCodeOf("HU-HU");
+const LanguageCode kFrFr = LanguageCodeOf("FR-FR");
 
 class ReadsByLayout : public testing::TestWithParam<LayoutCase> {};
 
@@ -146,6 +147,10 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"%3:d. %2:Month %1:d", "5. září 2024", At({2024, 9, 5, 0, 0, 0}), kCsCz},
         LayoutCase{"%3:d. %2:Month %1:d", "5. ČERVENCE 2024", At({2024, 7, 5, 0, 0, 0}), kCsCz},
         LayoutCase{"%1:d. %2:Mon %3:d.", "2024. szept. 5.", At({2024, 9, 5, 0, 0, 0}), kHuHu},
+        // A dot the layout writes after the name is not taken by an
+        // abbreviation's own.
+        LayoutCase{"%3:d/%2:Mon.%1:d", "5/sept.2024", At({2024, 9, 5, 0, 0, 0}), kFrFr},
+        LayoutCase{"%3:d/%2:Mon.%1:d", "5/Sep.2024", At({2024, 9, 5, 0, 0, 0}), kFrFr},
         LayoutCase{"%9:Day %3:d. %2:Month %1:d", "čtvrtek 5. září 2024", At({2024, 9, 5, 0, 0, 0}),
                    kCsCz},
         LayoutCase{"%9:Day %3:d. %2:Month %1:d", "pátek 5. září 2024", std::nullopt, kCsCz},
