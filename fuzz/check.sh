@@ -10,7 +10,6 @@
 # Usage: fuzz/check.sh [TARGET...]   (default every target)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=build/fuzz
 seed=20261214
 
 # Mutations of a target: a few seconds each on one core; the translation-file
@@ -23,16 +22,7 @@ runs_of() {
   esac
 }
 
-cxx=${FUZZ_CXX:-$(command -v clang++ || command -v clang++-14)}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
-  -DBREZZET_FUZZ=ON -DBREZZET_TESTS=OFF >/dev/null
-
-if [ $# -gt 0 ]; then
-  targets=("$@")
-else
-  targets=()
-  for f in fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" _fuzz.cpp)"); done
-fi
+. fuzz/setup.sh "$@"
 ninja -C "$build" "${targets[@]/#/check_}" >/dev/null
 mkdir -p "$build/check"
 

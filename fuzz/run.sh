@@ -9,18 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
-build=build/fuzz
 
-cxx=${FUZZ_CXX:-$(command -v clang++ || command -v clang++-14)}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="$cxx" \
-  -DBREZZET_FUZZ=ON -DBREZZET_TESTS=OFF >/dev/null
-
-if [ $# -gt 0 ]; then
-  targets=("$@")
-else
-  targets=()
-  for f in fuzz/*_fuzz.cpp; do targets+=("$(basename "$f" _fuzz.cpp)"); done
-fi
+. fuzz/setup.sh "$@"
 ninja -C "$build" "${targets[@]/#/fuzz_}" >/dev/null
 
 mkdir -p "$build/artifacts" "$build/logs"
