@@ -5,7 +5,7 @@
 // looked up for every line against the span it holds for.
 #include <benchmark/benchmark.h>
 
-#include "moment/stamp_zone.h"
+#include "moment/shown_zone.h"
 #include "stamp/stamp_command.h"
 #include "stamp/stamp_plan.h"
 
@@ -22,9 +22,9 @@ const StampLayout& IsoLayout() {
     return layout;
 }
 
-const moment::StampZone& Berlin() {
-    static const moment::StampZone zone =
-        moment::StampZone::Named(*zone::FindTimeZone("Europe/Berlin"));
+const moment::ShownZone& Berlin() {
+    static const moment::ShownZone zone =
+        moment::ShownZone::Named(*zone::FindTimeZone("Europe/Berlin"));
     return zone;
 }
 
@@ -33,7 +33,7 @@ constexpr std::int64_t kStart = 1709251231; // 2024-03-01T00:00:31Z
 void BM_EngineStampPerLine(benchmark::State& state) {
     std::int64_t seconds = kStart;
     for (auto _ : state) {
-        const moment::StampMoment m = Berlin().MomentAt({seconds += 30, 0});
+        const moment::ZonedMoment m = Berlin().MomentAt({seconds += 30, 0});
         benchmark::DoNotOptimize(BuildStamp(IsoLayout(), m, kEnUs, {}));
     }
 }
@@ -42,7 +42,7 @@ BENCHMARK(BM_EngineStampPerLine);
 void BM_PlannedStampPerLine(benchmark::State& state) {
     StampPlan plan(IsoLayout(), kEnUs);
     std::int64_t seconds = kStart;
-    moment::StampMoment m = Berlin().MomentAt({seconds, 0});
+    moment::ZonedMoment m = Berlin().MomentAt({seconds, 0});
     for (auto _ : state) {
         m = Berlin().MomentAt({seconds += 30, 0});
         bool printable = false;

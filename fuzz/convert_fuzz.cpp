@@ -120,7 +120,7 @@ std::string Converted(const Command& command, const std::string& input,
         StampDurations durations{Duration::Between(first, found->instant),
                                  Duration::Between(previous, found->instant)};
         previous = found->instant;
-        const moment::StampMoment m = StampMomentOf(settings, found->instant);
+        const moment::ZonedMoment m = StampMomentOf(settings, found->instant);
         durations.span = StampSpanOf(settings, m, clock);
         expected += line.substr(0, found->start);
         expected += stream.ConsoleBytes(BuildStamp(command.layout, m, command.language, durations));

@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // In UTC the moment needs no zone and shows what was read.
     std::optional<moment::Instant> at = moment::InstantOf(*m, true);
     Check(at.has_value());
-    moment::StampMoment shown = moment::MomentAt(*at, true);
+    moment::ZonedMoment shown = moment::MomentAt(*at, true);
     Check(shown.nanosecond == m->nanosecond && shown.epochSeconds == at->seconds);
     Check(moment::SecondsFromCivil(shown.civil) == at->seconds);
     if (!m->fromEpoch && !m->hasOffset) Check(shown.civil == m->civil);

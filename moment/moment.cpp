@@ -11,8 +11,8 @@ std::optional<int> LocalOffsetAt(std::int64_t seconds) {
     return local.utcOffset;
 }
 
-StampMoment MomentInOffset(Instant instant, int utcOffset, String zoneName) {
-    StampMoment m;
+ZonedMoment MomentInOffset(Instant instant, int utcOffset, String zoneName) {
+    ZonedMoment m;
     m.civil = CivilFromSeconds(instant.seconds + utcOffset);
     m.nanosecond = instant.nanosecond;
     m.epochSeconds = instant.seconds;
@@ -21,14 +21,14 @@ StampMoment MomentInOffset(Instant instant, int utcOffset, String zoneName) {
     return m;
 }
 
-StampMoment MomentAt(Instant instant, bool utc) {
+ZonedMoment MomentAt(Instant instant, bool utc) {
     platform::LocalTime local;
     if (utc || !platform::LocalTimeAt(instant.seconds, local)) {
-        StampMoment m = MomentInOffset(instant, 0, "UTC");
+        ZonedMoment m = MomentInOffset(instant, 0, "UTC");
         m.utc = utc;
         return m;
     }
-    StampMoment m;
+    ZonedMoment m;
     m.civil = CivilTime{local.year, local.month, local.day, local.hour, local.minute, local.second};
     m.nanosecond = instant.nanosecond;
     m.epochSeconds = instant.seconds;

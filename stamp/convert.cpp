@@ -128,7 +128,7 @@ class ConvertedLines final : public LineMode {
             durations_.delta = Duration::Between(previous_, instant);
         }
         previous_ = instant;
-        const moment::StampMoment& moment = MomentOf(instant);
+        const moment::ZonedMoment& moment = MomentOf(instant);
         if (spanned_) durations_.span = StampSpanOf(settings_, moment, clock_);
         return plan_.Build(moment, durations_, printable);
     }
@@ -137,7 +137,7 @@ class ConvertedLines final : public LineMode {
     // looked up again only when a moment leaves the span of the last one,
     // and the date only on another day of the wall clock; UTC is one state
     // for ever.
-    const moment::StampMoment& MomentOf(moment::Instant instant) {
+    const moment::ZonedMoment& MomentOf(moment::Instant instant) {
         const zone::TimeZone* rules = settings_.zone.Rules();
         const bool utc = settings_.zone.IsUtc();
         if ((!rules && !utc) || settings_.start || settings_.shift)
@@ -186,7 +186,7 @@ class ConvertedLines final : public LineMode {
     StampDurations durations_;    // those the layout shows, of the last line
     zone::StateSpan readingSpan_; // of the zone dates without an offset are read in
     zone::StateSpan zoneSpan_;
-    moment::StampMoment moment_; // the last line's
+    moment::ZonedMoment moment_; // the last line's
     bool dated_ = false;         // moment_'s date is of day_
     std::int64_t day_ = 0;
 };

@@ -26,7 +26,7 @@ class LinePrefix {
         : layout_(layout), language_(language), separator_(separator), out_(out),
           timed_(HasDurations(layout)) {}
 
-    const String& For(const moment::StampMoment& moment, StampDurations durations) {
+    const String& For(const moment::ZonedMoment& moment, StampDurations durations) {
         if (!timed_) durations.elapsed = durations.delta = 0;
         if (built_ && moment == moment_ && durations.elapsed == durations_.elapsed &&
             durations.delta == durations_.delta && durations.span == durations_.span)
@@ -45,7 +45,7 @@ class LinePrefix {
     const frame::CoutStream& out_;
     bool timed_;
     bool built_ = false;
-    moment::StampMoment moment_;
+    moment::ZonedMoment moment_;
     StampDurations durations_;
     String bytes_;
 };
@@ -97,7 +97,7 @@ class StampedLines final : public LineMode {
     bool spanned_;
     // The read's own.
     std::int64_t arrival_ = 0;
-    moment::StampMoment moment_;
+    moment::ZonedMoment moment_;
     moment::Span span_;
     const String* laterPrefix_ = nullptr;
     bool first_ = true;

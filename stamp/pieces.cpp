@@ -19,7 +19,7 @@ struct Arguments {
 };
 
 // "+01:00", "-03:30", "+00:00"; "Z" for a stamp shown in UTC.
-String OffsetText(const moment::StampMoment& m, int hours, int minutes) {
+String OffsetText(const moment::ZonedMoment& m, int hours, int minutes) {
     if (m.utc) return "Z";
     char text[] = {m.utcOffset < 0 ? '-' : '+',
                    char('0' + hours / 10 % 10),
@@ -54,7 +54,7 @@ Arguments SpanArguments(const moment::Span& s) {
             14};
 }
 
-Arguments ArgumentsOf(Piece piece, const moment::StampMoment& m, const StampDurations& d) {
+Arguments ArgumentsOf(Piece piece, const moment::ZonedMoment& m, const StampDurations& d) {
     int ints[kMaxIntArguments];
     if (const int count = IntArgumentsOf(piece, m, ints)) {
         Arguments a;
@@ -103,7 +103,7 @@ Duration Duration::Between(moment::Instant from, moment::Instant to) {
     return d;
 }
 
-String FormatPiece(Piece piece, const char* formatText, const moment::StampMoment& moment,
+String FormatPiece(Piece piece, const char* formatText, const moment::ZonedMoment& moment,
                    LanguageCode language, const StampDurations& durations) {
     Arguments a = ArgumentsOf(piece, moment, durations);
     const Value* pointers[kMaxArguments];

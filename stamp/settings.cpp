@@ -46,14 +46,14 @@ std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSetti
 }
 
 // A zone named by -tz: or -from:, or none with the message line.
-std::optional<moment::StampZone> NamedZone(Messages& messages, std::size_t entry,
+std::optional<moment::ShownZone> NamedZone(Messages& messages, std::size_t entry,
                                            const String& name) {
     std::optional<zone::TimeZone> rules = zone::FindTimeZone(name);
     if (!rules) {
         messages.Set(entry, "Unknown time zone ", name);
         return std::nullopt;
     }
-    return moment::StampZone::Named(std::move(*rules));
+    return moment::ShownZone::Named(std::move(*rules));
 }
 
 std::optional<moment::Instant> ReadFileMoment(const String& path) {
@@ -80,7 +80,7 @@ moment::Instant Computed(const StampSettings& settings, moment::Instant instant)
 
 } // namespace
 
-const moment::StampZone& ReadingZoneOf(const StampSettings& settings) {
+const moment::ShownZone& ReadingZoneOf(const StampSettings& settings) {
     return settings.from ? *settings.from : settings.zone;
 }
 
@@ -111,11 +111,11 @@ StampSettings ReadSettings(const std::vector<String>& options) {
     for (std::size_t i = 0; i < options.size(); ++i) {
         const String& entry = options[i];
         if (BeginsWith(entry, kUtcOption)) {
-            settings.zone = moment::StampZone::Utc();
+            settings.zone = moment::ShownZone::Utc();
         } else if (BeginsWith(entry, kTzOption)) {
-            std::optional<moment::StampZone> named =
+            std::optional<moment::ShownZone> named =
                 NamedZone(messages, i, entry.substr(kTzOption.size()));
-            settings.zone = named ? std::move(*named) : moment::StampZone::Local();
+            settings.zone = named ? std::move(*named) : moment::ShownZone::Local();
         } else if (BeginsWith(entry, kFromOption)) {
             settings.from = NamedZone(messages, i, entry.substr(kFromOption.size()));
         } else if (BeginsWith(entry, kLangOption)) {
@@ -173,7 +173,7 @@ StampSettings ReadSettings(const std::vector<String>& options) {
     return settings;
 }
 
-moment::StampMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading) {
+moment::ZonedMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading) {
     return settings.zone.MomentAt(Computed(settings, settings.moment.value_or(clockReading)));
 }
 

@@ -136,7 +136,7 @@ bool HasPiece(const StampLayout& layout, Piece piece) {
     return false;
 }
 
-String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
+String BuildStamp(const StampLayout& layout, const moment::ZonedMoment& moment,
                   LanguageCode language, const StampDurations& durations) {
     String stamp;
     for (const StampPart& part : layout) {
@@ -152,7 +152,7 @@ String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
 
 String StampAt(const OptionList& options, const StampSettings& settings, LanguageCode language,
                moment::Instant clockReading, std::int64_t sinceStart) {
-    const moment::StampMoment moment = StampMomentOf(settings, clockReading);
+    const moment::ZonedMoment moment = StampMomentOf(settings, clockReading);
     const StampLayout layout = WalkOptions(options);
     StampDurations durations{sinceStart, sinceStart};
     if (HasPiece(layout, Piece::kSpan))

@@ -131,7 +131,7 @@ StampPlan::StampPlan(const StampLayout& layout, LanguageCode language) : languag
     }
 }
 
-bool StampPlan::KeyOf(Piece piece, const moment::StampMoment& m, const StampDurations& d,
+bool StampPlan::KeyOf(Piece piece, const moment::ZonedMoment& m, const StampDurations& d,
                       Key& key) {
     const moment::CivilTime& c = m.civil;
     const auto durationKey = [](const Duration& duration) {
@@ -151,7 +151,7 @@ bool StampPlan::KeyOf(Piece piece, const moment::StampMoment& m, const StampDura
     return false;
 }
 
-std::string_view StampPlan::Build(const moment::StampMoment& moment,
+std::string_view StampPlan::Build(const moment::ZonedMoment& moment,
                                   const StampDurations& durations, bool& printable) {
     printable = true;
     bool moved = !assembled_;
@@ -193,7 +193,7 @@ void StampPlan::Assemble() {
     assembled_ = true;
 }
 
-void StampPlan::Rebuild(Part& p, Piece piece, const moment::StampMoment& moment,
+void StampPlan::Rebuild(Part& p, Piece piece, const moment::ZonedMoment& moment,
                         const StampDurations& durations) {
     if (p.plan) {
         int arguments[kMaxIntArguments];

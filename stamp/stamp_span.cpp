@@ -2,7 +2,7 @@
 
 namespace brezzet::stamp {
 
-moment::Span StampSpanOf(const StampSettings& settings, const moment::StampMoment& stamp,
+moment::Span StampSpanOf(const StampSettings& settings, const moment::ZonedMoment& stamp,
                          moment::Instant clockReading) {
     const moment::Instant from{stamp.epochSeconds, stamp.nanosecond};
     const moment::ZoneOffsetAt offsets = settings.zone.Offsets();

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InstantCase{"@1705314605.123", true, 1705314605, 123000000}));
 
 TEST(MomentAt, InUtcIsCalendarArithmetic) {
-    StampMoment m = MomentAt(Instant{-2, 500000000}, true);
+    ZonedMoment m = MomentAt(Instant{-2, 500000000}, true);
     EXPECT_EQ(m.civil, (CivilTime{1969, 12, 31, 23, 59, 58}));
     EXPECT_EQ(m.nanosecond, 500000000);
     EXPECT_EQ(m.epochSeconds, -2);

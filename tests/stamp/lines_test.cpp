@@ -111,7 +111,7 @@ TEST(DurationPieces, HandOverTheDurationInSevenArguments) {
         {"%02d:%02d:%02d.%03d", 1234 * kSecond / 1000, "00:00:01.234"},
         {"+%6:lld.%4:03d", 61 * kSecond + 7 * kSecond / 1000, "+61.007"},
     };
-    const moment::StampMoment moment;
+    const moment::ZonedMoment moment;
     for (const Row& r : rows) {
         EXPECT_EQ(FormatPiece(Piece::kElapsed, r.format, moment, kEnUs, {r.nanoseconds, 1}),
                   r.expected)
@@ -141,7 +141,7 @@ TEST(DurationPieces, BetweenTwoMomentsTheTotalsCarryTheSign) {
          "87649415|59|59|999|999999|315537897599|315537897599999"},
         {{253402300799, 0}, {-62135596800, 0}, "87649415|59|59|0|0|-315537897599|-315537897599000"},
     };
-    const moment::StampMoment moment;
+    const moment::ZonedMoment moment;
     for (const Row& r : rows) {
         const StampDurations d{Duration::Between(r.from, r.to), Duration::Between(r.to, r.from)};
         EXPECT_EQ(FormatPiece(Piece::kElapsed, "%d|%d|%d|%d|%d|%lld|%lld", moment, kEnUs, d),

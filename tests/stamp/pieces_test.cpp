@@ -12,9 +12,9 @@ namespace {
 const LanguageCode kEnUs = kEnUs;
 const LanguageCode kDeDe = ParseLanguageCode("de-DE");
 
-moment::StampMoment Local(moment::CivilTime civil, int offset, const char* zone, int nanosecond = 0,
+moment::ZonedMoment Local(moment::CivilTime civil, int offset, const char* zone, int nanosecond = 0,
                           std::int64_t epochSeconds = 0) {
-    moment::StampMoment m;
+    moment::ZonedMoment m;
     m.civil = civil;
     m.utcOffset = offset;
     m.zoneName = zone;
@@ -23,8 +23,8 @@ moment::StampMoment Local(moment::CivilTime civil, int offset, const char* zone,
     return m;
 }
 
-moment::StampMoment Utc(moment::CivilTime civil) {
-    moment::StampMoment m = Local(civil, 0, "UTC");
+moment::ZonedMoment Utc(moment::CivilTime civil) {
+    moment::ZonedMoment m = Local(civil, 0, "UTC");
     m.utc = true;
     return m;
 }
@@ -35,7 +35,7 @@ struct PieceCase {
     const char* label;
     Piece piece;
     const char* format;
-    moment::StampMoment moment;
+    moment::ZonedMoment moment;
     LanguageCode language;
     const char* expected;
 };
@@ -108,7 +108,7 @@ TEST(SpanPiece, HandsOverItsFourteenArguments) {
     StampDurations until, since;
     until.span = moment::SpanUntil(from, to, utc);
     since.span = moment::SpanSince(from, to, utc);
-    const moment::StampMoment m;
+    const moment::ZonedMoment m;
     EXPECT_EQ(FormatPiece(Piece::kSpan, kAll, m, kEnUs, until),
               "|1|2|3|4|5|6|789|428|10276|616565|36993906|36993906789|P1Y2M3DT4H5M6.789012345S");
     EXPECT_EQ(FormatPiece(Piece::kSpan, kAll, m, kEnUs, since),

@@ -5,7 +5,7 @@
 
 #include <brezzet/format.h>
 
-#include "moment/stamp_zone.h"
+#include "moment/shown_zone.h"
 #include "stamp/stamp_plan.h"
 
 namespace brezzet::stamp {
@@ -45,7 +45,7 @@ TEST(IntPlan, LeavesOtherDirectivesToTheEngine) {
 // time: the kept pieces must change exactly when the engine's do, and the
 // stamp's kept bytes with them.
 TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
-    const moment::StampZone berlin = moment::StampZone::Named(*zone::FindTimeZone("Europe/Berlin"));
+    const moment::ShownZone berlin = moment::ShownZone::Named(*zone::FindTimeZone("Europe/Berlin"));
     const StampLayout layouts[] = {
         {{Piece::kDate, "%04d-%02d-%02d"},
          {std::nullopt, "T"},
@@ -75,7 +75,7 @@ TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
             int n = 0;
             for (const std::int64_t seconds : starts) {
                 const moment::Instant instant{seconds, (n++ * 250000000) % 1000000000};
-                const moment::StampMoment m = berlin.MomentAt(instant);
+                const moment::ZonedMoment m = berlin.MomentAt(instant);
                 const StampDurations durations{Duration::Between({starts[0], 0}, instant),
                                                Duration::Between(previous, instant)};
                 previous = instant;

@@ -22,23 +22,23 @@ struct Instant {
 };
 
 // What the pieces are built from.
-struct StampMoment {
+struct ZonedMoment {
     CivilTime civil; // the wall clock in the stamp's zone
     int nanosecond = 0;
     std::int64_t epochSeconds = 0; // rounded down
     int utcOffset = 0;             // seconds east of UTC
     String zoneName;               // "CET", "UTC", ...
     bool utc = false;              // shown in UTC (-utc)
-    friend bool operator==(const StampMoment&, const StampMoment&) = default;
+    friend bool operator==(const ZonedMoment&, const ZonedMoment&) = default;
 };
 
 // The moment on the wall clock of a fixed offset from UTC, with the zone's
 // name.
-StampMoment MomentInOffset(Instant instant, int utcOffset, String zoneName);
+ZonedMoment MomentInOffset(Instant instant, int utcOffset, String zoneName);
 
 // The stamp's reading of a moment: in UTC, or in the local time zone by the
 // system's rules (in UTC when the system cannot convert it).
-StampMoment MomentAt(Instant instant, bool utc);
+ZonedMoment MomentAt(Instant instant, bool utc);
 
 // One reading of the system clock.
 Instant ReadClock();

@@ -23,7 +23,7 @@ struct LineMoment {
 // first place in the line's first 4 KiB where the layout reads. None when no
 // date stands there or it names no moment in the zone. A run of lines passes
 // kept from one line to the next, the reading zone's state that its dates
-// without an offset were last read in (StampZone::InstantOf).
+// without an offset were last read in (ShownZone::InstantOf).
 std::optional<LineMoment> FindLineMoment(std::string_view line, const StampSettings& settings,
                                          const moment::ReadingContext& context,
                                          zone::StateSpan* kept = nullptr);

@@ -61,7 +61,7 @@ struct StampDurations {
 inline constexpr int kMaxIntArguments = 5;
 int IntArgumentCount(Piece piece);
 // (Inline: a converted line takes its time piece's arguments from here.)
-inline int IntArgumentsOf(Piece piece, const moment::StampMoment& m,
+inline int IntArgumentsOf(Piece piece, const moment::ZonedMoment& m,
                           int (&arguments)[kMaxIntArguments]) {
     const moment::CivilTime& c = m.civil;
     switch (piece) {
@@ -89,7 +89,7 @@ inline int IntArgumentsOf(Piece piece, const moment::StampMoment& m,
 // the others pass texts and int64s too, which a directive can read as a type
 // they cannot convert to: that piece's text is then the conversion error in
 // angle brackets, and the stamp goes on.
-String FormatPiece(Piece piece, const char* formatText, const moment::StampMoment& moment,
+String FormatPiece(Piece piece, const char* formatText, const moment::ZonedMoment& moment,
                    LanguageCode language, const StampDurations& durations = {});
 
 } // namespace brezzet::stamp

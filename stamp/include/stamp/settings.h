@@ -12,7 +12,7 @@
 #include "moment/moment.h"
 #include "moment/reading_context.h"
 #include "moment/shift.h"
-#include "moment/stamp_zone.h"
+#include "moment/shown_zone.h"
 #include "moment/start.h"
 
 namespace brezzet::stamp {
@@ -25,8 +25,8 @@ struct SpanEnd {
 };
 
 struct StampSettings {
-    moment::StampZone zone = moment::StampZone::Local(); // -utc or -tz:, the later; else local
-    std::optional<moment::StampZone> from;  // -from:, the zone of dates read without an offset
+    moment::ShownZone zone = moment::ShownZone::Local(); // -utc or -tz:, the later; else local
+    std::optional<moment::ShownZone> from;  // -from:, the zone of dates read without an offset
     LanguageCode language = 0;              // -lang:, without character set; 0 when not given
     std::optional<moment::Instant> moment;  // -at: or -file:, the later, when it names a moment
     std::optional<moment::StartUnit> start; // -start:
@@ -49,11 +49,11 @@ StampSettings ReadSettings(const std::vector<String>& options);
 // What a stamp shows for one reading of the clock: the settings' own moment
 // when they name one, else the reading, taken back to the start of its unit
 // and shifted, on the wall clock of the settings' zone.
-moment::StampMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading);
+moment::ZonedMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading);
 
 // The zone that dates read without an offset are in: -from:'s, else the
 // stamp's.
-const moment::StampZone& ReadingZoneOf(const StampSettings& settings);
+const moment::ShownZone& ReadingZoneOf(const StampSettings& settings);
 
 // What the readers of a moment's text need: the settings' language with its
 // names and the clock's reading on the wall clock of the zone texts are read

@@ -52,7 +52,7 @@ bool HasPiece(const StampLayout& layout, Piece piece);
 
 // The stamp: the parts built from the moment and the durations in the
 // language.
-String BuildStamp(const StampLayout& layout, const moment::StampMoment& moment,
+String BuildStamp(const StampLayout& layout, const moment::ZonedMoment& moment,
                   LanguageCode language, const StampDurations& durations);
 
 // The single stamp of the merged list and its settings for one reading of

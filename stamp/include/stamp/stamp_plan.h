@@ -55,7 +55,7 @@ class StampPlan {
     // What BuildStamp gives for the moment and durations, valid until the
     // next call; printable tells whether every byte of it is printable
     // ASCII (" " to "~").
-    std::string_view Build(const moment::StampMoment& moment, const StampDurations& durations,
+    std::string_view Build(const moment::ZonedMoment& moment, const StampDurations& durations,
                            bool& printable);
 
   private:
@@ -66,7 +66,7 @@ class StampPlan {
         friend bool operator==(const Key&, const Key&) = default;
     };
     // The piece's key; false for a piece that is built every time.
-    static bool KeyOf(Piece piece, const moment::StampMoment& m, const StampDurations& d, Key& key);
+    static bool KeyOf(Piece piece, const moment::ZonedMoment& m, const StampDurations& d, Key& key);
 
     struct Part {
         const StampPart* part;
@@ -80,7 +80,7 @@ class StampPlan {
         std::size_t offset = 0; // where the text stands in the stamp
     };
     // Builds the piece's text again (what it shows has changed).
-    void Rebuild(Part& p, Piece piece, const moment::StampMoment& moment,
+    void Rebuild(Part& p, Piece piece, const moment::ZonedMoment& moment,
                  const StampDurations& durations);
     // Puts every part's text into the stamp, each at its new offset.
     void Assemble();

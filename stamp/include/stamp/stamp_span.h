@@ -13,7 +13,7 @@ namespace brezzet::stamp {
 // (zero for a stamp of the clock itself). The stamp's moment is whatever the
 // stamp shows, the clock's, the settings' or a line's, after -start: and
 // -shift:.
-moment::Span StampSpanOf(const StampSettings& settings, const moment::StampMoment& stamp,
+moment::Span StampSpanOf(const StampSettings& settings, const moment::ZonedMoment& stamp,
                          moment::Instant clockReading);
 
 } // namespace brezzet::stamp

@@ -4,13 +4,13 @@
 // day, half-hour changes and the ends of the years.
 #include <gtest/gtest.h>
 
-#include "moment/stamp_zone.h"
+#include "moment/shown_zone.h"
 #include "zone/time_zone.h"
 
 namespace brezzet::moment {
 namespace {
 
-std::optional<Instant> Searched(const MomentText& text, const StampZone& zone) {
+std::optional<Instant> Searched(const MomentText& text, const ShownZone& zone) {
     return InstantInZone(text, zone.Offsets());
 }
 
@@ -31,7 +31,7 @@ void ExpectSameInstant(const std::optional<Instant>& kept, const std::optional<I
 // one state kept throughout, then with a state kept from far away: each
 // reads as the search reads it (none in a gap, the earlier of two moments in
 // an overlap).
-TEST(StampZoneInstant, IsTheSearchsMoment) {
+TEST(ShownZoneInstant, IsTheSearchsMoment) {
     // Apia skipped 30 December 2011; Lord Howe changes by half an hour;
     // Casablanca's Ramadan changes come and go within weeks.
     const struct {
@@ -43,7 +43,7 @@ TEST(StampZoneInstant, IsTheSearchsMoment) {
     for (const auto& z : zones) {
         const std::optional<zone::TimeZone> rules = zone::FindTimeZone(z.zone);
         ASSERT_TRUE(rules.has_value()) << z.zone;
-        const StampZone zone = StampZone::Named(*rules);
+        const ShownZone zone = ShownZone::Named(*rules);
         zone::StateSpan kept;
         std::int64_t start = SecondsFromCivil({z.fromYear, 1, 1, 0, 0, 0});
         for (std::int64_t at = start; at < start + 2 * 366 * kSecondsPerDay;
@@ -70,7 +70,7 @@ TEST(StampZoneInstant, IsTheSearchsMoment) {
 
 // The zone's own offset is not asked of a written offset, an epoch moment or
 // UTC; the local zone searches as before.
-TEST(StampZoneInstant, NeedsNoStateForFixedMoments) {
+TEST(ShownZoneInstant, NeedsNoStateForFixedMoments) {
     MomentText offset;
     offset.civil = {2024, 3, 31, 2, 30, 0};
     offset.hasOffset = true;
@@ -81,12 +81,12 @@ TEST(StampZoneInstant, NeedsNoStateForFixedMoments) {
     MomentText civil;
     civil.civil = {2024, 3, 31, 2, 30, 0};
     zone::StateSpan kept;
-    const StampZone berlin = StampZone::Named(*zone::FindTimeZone("Europe/Berlin"));
+    const ShownZone berlin = ShownZone::Named(*zone::FindTimeZone("Europe/Berlin"));
     EXPECT_EQ(berlin.InstantOf(offset, kept)->seconds, 1711848600);
     EXPECT_EQ(berlin.InstantOf(epoch, kept)->seconds, -5);
     EXPECT_EQ(kept.state, nullptr);
     EXPECT_FALSE(berlin.InstantOf(civil, kept).has_value()); // Berlin skips 02:30 that day
-    EXPECT_EQ(StampZone::Utc().InstantOf(civil, kept)->seconds, 1711852200);
+    EXPECT_EQ(ShownZone::Utc().InstantOf(civil, kept)->seconds, 1711852200);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The zone a stamp is shown in: the local zone by the system's rules, UTC
+// The zone a moment is shown in: the local zone by the system's rules, UTC
 // (-utc), or a zone of the time zone database (-tz:).
 #pragma once
 
@@ -10,12 +10,12 @@
 
 namespace brezzet::moment {
 
-class StampZone {
+class ShownZone {
   public:
-    static StampZone Local() { return StampZone(Kind::kLocal); }
-    static StampZone Utc() { return StampZone(Kind::kUtc); }
-    static StampZone Named(zone::TimeZone rules) {
-        StampZone z(Kind::kNamed);
+    static ShownZone Local() { return ShownZone(Kind::kLocal); }
+    static ShownZone Utc() { return ShownZone(Kind::kUtc); }
+    static ShownZone Named(zone::TimeZone rules) {
+        ShownZone z(Kind::kNamed);
         z.rules_ = std::move(rules);
         return z;
     }
@@ -42,11 +42,11 @@ class StampZone {
     const zone::TimeZone* Rules() const { return rules_ ? &*rules_ : nullptr; }
 
     // The wall clock, offset and zone name at the moment.
-    StampMoment MomentAt(Instant instant) const;
+    ZonedMoment MomentAt(Instant instant) const;
 
   private:
     enum class Kind { kLocal, kUtc, kNamed };
-    explicit StampZone(Kind kind) : kind_(kind) {}
+    explicit ShownZone(Kind kind) : kind_(kind) {}
 
     Kind kind_;
     std::optional<zone::TimeZone> rules_; // kNamed

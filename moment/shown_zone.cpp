@@ -1,4 +1,4 @@
-#include "moment/stamp_zone.h"
+#include "moment/shown_zone.h"
 
 #include <limits>
 
@@ -18,7 +18,7 @@ bool HoldsAround(const zone::StateSpan& span, std::int64_t seconds) {
 
 } // namespace
 
-std::optional<int> StampZone::OffsetAt(std::int64_t seconds) const {
+std::optional<int> ShownZone::OffsetAt(std::int64_t seconds) const {
     switch (kind_) {
     case Kind::kLocal: return LocalOffsetAt(seconds);
     case Kind::kUtc: return 0;
@@ -27,13 +27,13 @@ std::optional<int> StampZone::OffsetAt(std::int64_t seconds) const {
     return std::nullopt;
 }
 
-StampMoment StampZone::MomentAt(Instant instant) const {
+ZonedMoment ShownZone::MomentAt(Instant instant) const {
     if (kind_ != Kind::kNamed) return moment::MomentAt(instant, kind_ == Kind::kUtc);
     zone::ZoneState state = rules_->At(instant.seconds);
     return MomentInOffset(instant, state.utcOffset, std::move(state.abbreviation));
 }
 
-std::optional<Instant> StampZone::InstantOf(const MomentText& text, zone::StateSpan& kept) const {
+std::optional<Instant> ShownZone::InstantOf(const MomentText& text, zone::StateSpan& kept) const {
     if (std::optional<Instant> fixed = FixedInstantOf(text)) return fixed;
     if (kind_ == Kind::kUtc) return Instant{SecondsFromCivil(text.civil), text.nanosecond};
     if (rules_) {
