@@ -8,11 +8,13 @@ set -euo pipefail
 # CLDR's (unicode-cldr-core), the CLDR calendar data with the npm packages it
 # is made from, and spans, shifts and starts with TC39 Temporal's polyfill;
 # Node.js (nodejs, npm) runs the polyfill and writes the dates of the CLDR
-# differential test with its Intl. The Windows tests read the programs'
+# differential test with its Intl. The test command puts Debian's own mawk and
+# dash first on PATH as awk and sh (a gawk-only script must fail there as on a
+# fresh machine). The Windows tests read the programs'
 # version resources and manifests back with pefile (python3-pefile).
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++ python3 tzdata) ;;
-  test) packages=(cmake ninja-build g++ python3 tzdata libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core nodejs npm) ;;
+  test) packages=(cmake ninja-build g++ python3 tzdata mawk dash libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core nodejs npm) ;;
   package) packages=(cmake ninja-build g++ python3 tzdata dpkg-dev file lintian) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools python3-pefile) ;;
   fuzz) packages=(cmake ninja-build python3 tzdata clang-14 libclang-rt-14-dev) ;;

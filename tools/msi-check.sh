@@ -53,7 +53,7 @@ has_row Directory "ProgramFiles64Folder	TARGETDIR	."
 files=$(rows File | cut -f3 | sort | tr '\n' ' ')
 [ "$files" = "LICENSE.txt README.md brezzet.exe greeting.exe " ] || fail "files are: $files"
 rows Component | awk -F'\t' '$3 != "INSTALLDIR" || int($4 / 256) % 2 != 1 || $6 != $1 ||
-    $2 !~ /^\{[0-9A-F-]{36}\}$/ { print; bad = 1 } END { exit bad }' >/dev/null ||
+    length($2) != 38 || $2 !~ /^\{[0-9A-F-]*\}$/ { print; bad = 1 } END { exit bad }' >/dev/null ||
   fail "a component is not a 64-bit one in INSTALLDIR keyed by its file: $(rows Component | tr '\t\n' ' |')"
 [[ "$(rows Media | cut -f4)" == "#"* ]] || fail "the cabinet is not inside the MSI"
 extracted=$(mktemp -d)

@@ -21,8 +21,24 @@ WINEPREFIX=$root/build/windows/wineprefix
 WINEDEBUG=-all
 export WINEPREFIX WINEDEBUG
 mkdir -p "$WINEPREFIX"
-wineserver -p
-trap 'wineserver -k 2>/dev/null || true' EXIT
+# Every run starts from the same state: a server that an earlier run of this
+# prefix left behind (one cut short, or its programs' own) is ended first.
+wineserver -k 2>/dev/null || true
+wineserver -w 2>/dev/null || true
+# This run's server, kept in the foreground of a background job so that its
+# process id is known and it is ended by that id, whatever else runs.
+wineserver -f -p &
+server=$!
+trap 'kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true' EXIT
+# The programs must not start before the server listens: it works in its own
+# folder, where its socket appears.
+tries=0
+until [ -S "/proc/$server/cwd/socket" ]; do
+  kill -0 "$server" 2>/dev/null || { echo "test-windows: the Wine server did not start" >&2; exit 1; }
+  tries=$((tries + 1))
+  [ "$tries" -le 100 ] || { echo "test-windows: the Wine server has no socket" >&2; exit 1; }
+  sleep 0.1
+done
 tools/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1 || true
 
 ctest --preset windows -j "$(nproc)" "$@"

@@ -7,6 +7,16 @@ cd "$(dirname "$0")/.."
 tools/deps.sh test
 jobs=$(nproc)
 
+# Every script below runs with a fresh Debian's own tools first on PATH, so
+# that one needing more than they offer fails here as it would on a new
+# machine, whatever else this one has: awk is mawk there (no {n} intervals,
+# no gensub or strftime) and sh is dash. A script that needs gawk names it.
+debian_tools=$PWD/build/debian-tools
+mkdir -p "$debian_tools"
+ln -sf "$(command -v mawk)" "$debian_tools/awk"
+ln -sf "$(command -v dash)" "$debian_tools/sh"
+export PATH=$debian_tools:$PATH
+
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 ctest --preset dev -j "$jobs"
