@@ -554,12 +554,17 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
     const char* next = s->text.c_str();
     bool marker = false, twelveHour = false, anyField = false;
     // Plain text: runs of blanks, each one step, and the runs between them.
+    // A blank is what the cursor takes for one, so that a run mixing a space
+    // and a Unicode blank is one step, as the reading of it is.
     auto addText = [&](std::string_view t) {
         while (!t.empty()) {
-            const bool blanks = IsBlank(t[0]);
+            const bool blanks = moment::BlankLengthAt(t) > 0;
             std::size_t n = 0;
-            while (n < t.size() && IsBlank(t[n]) == blanks)
-                ++n;
+            while (n < t.size()) {
+                const std::size_t blank = moment::BlankLengthAt(t.substr(n));
+                if ((blank > 0) != blanks) break;
+                n += blank > 0 ? blank : 1;
+            }
             Step* last = s->steps.empty() ? nullptr : &s->steps.back();
             if (last && blanks && last->reader == Reader::kBlanks) {
                 // one step reads the blanks of both runs

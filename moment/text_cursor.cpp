@@ -55,10 +55,10 @@ bool TextCursor::FractionDigits(int& nanosecond) {
     return true;
 }
 
-std::size_t TextCursor::BlankLength() const {
-    std::size_t left = text_.size() - pos_;
+std::size_t BlankLengthAt(std::string_view text) {
+    const std::size_t left = text.size();
     if (left == 0) return 0;
-    auto b = reinterpret_cast<const unsigned char*>(text_.data() + pos_);
+    auto b = reinterpret_cast<const unsigned char*>(text.data());
     if (b[0] == ' ' || b[0] == '\t') return 1;
     if (b[0] < 0xC2) return 0;
     if (b[0] == 0xC2) return left >= 2 && b[1] == 0xA0 ? 2 : 0; // U+00A0

@@ -213,6 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"%d-%d-%d %d:%d", "2024-01-1510:30", std::nullopt},
         LayoutCase{"%d-%d-%d %d:%d", "2024-01-15\u00a0\u202f10:30", At({2024, 1, 15, 10, 30, 0})},
         LayoutCase{"%d-%d-%d  %d:%d", "2024-01-15 10:30", At({2024, 1, 15, 10, 30, 0})},
+        // A layout's blanks are the cursor's: a run that mixes a space and a
+        // Unicode blank is one blank, which reads the same run back.
+        LayoutCase{"%3:d.%2:d.%1:d \u205f", "15.7.2024 \u205f", At({2024, 7, 15, 0, 0, 0})},
+        LayoutCase{"%3:d.%2:d.%1:d\u00a0 x", "15.7.2024 \u00a0x", At({2024, 7, 15, 0, 0, 0})},
+        LayoutCase{"%3:d.%2:d.%1:d\u3000x", "15.7.2024 x", At({2024, 7, 15, 0, 0, 0})},
         LayoutCase{"%d-%d-%dT%d:%d", "2024-01-15t10:30", At({2024, 1, 15, 10, 30, 0})},
         LayoutCase{"%d-%d-%dT%d:%d", "2024-01-15 10:30", std::nullopt},
         LayoutCase{"%%%d%%", "%2024%", At({2024, 1, 1, 0, 0, 0})},

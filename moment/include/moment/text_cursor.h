@@ -14,6 +14,12 @@
 
 namespace brezzet::moment {
 
+// The length in bytes of the blank that the text begins with, 0 when none:
+// space, tab, and the no-break and typographic spaces (U+00A0, U+2000-U+200A,
+// U+202F, U+205F, U+3000) in UTF-8. What every reader and -in:'s layouts take
+// for a blank.
+std::size_t BlankLengthAt(std::string_view text);
+
 class TextCursor {
   public:
     explicit TextCursor(std::string_view text, std::size_t position = 0)
@@ -99,10 +105,8 @@ class TextCursor {
     // second).
     bool FractionDigits(int& nanosecond);
 
-    // The length in bytes of the blank at the cursor, 0 when none: space,
-    // tab, and the no-break and typographic spaces (U+00A0, U+2000-U+200A,
-    // U+202F, U+205F, U+3000) in UTF-8.
-    std::size_t BlankLength() const;
+    // The length in bytes of the blank at the cursor, 0 when none (BlankLengthAt).
+    std::size_t BlankLength() const { return BlankLengthAt(Rest()); }
     bool AtBlank() const { return BlankLength() > 0; }
     // One or more blanks.
     bool Blanks() {
