@@ -156,11 +156,20 @@ Span SpanUntil(Instant from, Instant to, const ZoneOffsetAt& offsetAt) {
             rest = NanosecondsBetween(MomentOn({intermediateDay, start.nanosecond}, offsetAt), to);
             if (SignOf(rest) != -sign) break;
         }
-        const DateSpan date = DateUntil(DateOfDay(start.day), DateOfDay(intermediateDay), sign);
-        span.years = std::abs(date.years);
-        span.months = std::abs(date.months);
-        span.days = std::abs(date.days);
-        span.wholeDays = std::abs(intermediateDay - start.day);
+        if (SignOf(intermediateDay - start.day) == -sign) {
+            // Where the clocks go back by more than the moments lie apart,
+            // the other moment's date can lie on the far side of the first
+            // one's: no whole day lies between them in the span's direction,
+            // and the span is the elapsed time alone, as for moments of one
+            // date (a date part against the time's sign is no duration).
+            rest = NanosecondsBetween(from, to);
+        } else {
+            const DateSpan date = DateUntil(DateOfDay(start.day), DateOfDay(intermediateDay), sign);
+            span.years = std::abs(date.years);
+            span.months = std::abs(date.months);
+            span.days = std::abs(date.days);
+            span.wholeDays = std::abs(intermediateDay - start.day);
+        }
     }
     rest = std::abs(rest);
     span.hours = rest / kNanosecondsPerHour;

@@ -154,6 +154,27 @@ TEST(SpanText, WritesDurationToString) {
         EXPECT_EQ(SpanText(c.span), c.text);
 }
 
+// A zone whose clocks go back by more than the moments lie apart: at
+// 1970-01-01T00:00Z from +00:12:15 to -17:10:58, so the earlier moment
+// (23:59:56Z) shows a later date than the later one. Temporal's day
+// correction takes the other moment's own date, 1970-01-01, as the
+// intermediate one: a day forward against a time of about 24 hours back,
+// parts of opposite signs that a duration cannot hold. Where the
+// intermediate date lies on the far side of the first moment's date, the
+// span is the elapsed time alone, as for moments of one date.
+TEST(Spans, AreElapsedTimeWhereTheDatesRunAgainstTheMoments) {
+    auto zone = [](std::int64_t seconds) -> std::optional<int> {
+        return seconds >= 0 && seconds < 10000000 ? -61858 : 735;
+    };
+    const Instant later{0, 999999999}, earlier{-4, 0};
+    const Span back = SpanUntil(later, earlier, zone);
+    EXPECT_EQ(SpanText(back), "-PT4.999999999S");
+    EXPECT_EQ(back.wholeDays, 0);
+    EXPECT_EQ(back.elapsedSeconds, 4);
+    EXPECT_EQ(back.elapsedNanoseconds, 999999999);
+    EXPECT_EQ(SpanText(SpanUntil(earlier, later, zone)), "PT4.999999999S");
+}
+
 // Where the zone knows no offset, the wall clock is UTC's, as the stamp's
 // reading of the local zone falls back to it.
 TEST(Spans, TakeUtcWhereTheZoneKnowsNoOffset) {
