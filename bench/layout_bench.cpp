@@ -6,13 +6,13 @@
 
 #include <string_view>
 
-#include "moment/layout.h"
+#include "reading/layout.h"
 
 namespace brezzet {
 namespace {
 
-moment::ReadingContext Context() {
-    moment::ReadingContext context;
+reading::ReadingContext Context() {
+    reading::ReadingContext context;
     context.clock = {2024, 1, 15, 10, 30, 5};
     return context;
 }
@@ -21,10 +21,10 @@ constexpr std::string_view kIso = "%1:d-%2:02d-%3:02dT%4:02d:%02d:%02d";
 constexpr std::string_view kWebLog = "%3:d/%2:Mon/%1:d:%4:d:%5:d:%6:d %8:s";
 
 void BM_FindByLayout(benchmark::State& state, std::string_view layoutText, std::string_view line) {
-    const std::optional<moment::Layout> layout = moment::CompileLayout(layoutText);
-    const moment::ReadingContext context = Context();
+    const std::optional<reading::Layout> layout = reading::CompileLayout(layoutText);
+    const reading::ReadingContext context = Context();
     for (auto _ : state)
-        benchmark::DoNotOptimize(moment::FindByLayout(*layout, line, context));
+        benchmark::DoNotOptimize(reading::FindByLayout(*layout, line, context));
 }
 BENCHMARK_CAPTURE(BM_FindByLayout, date_first, kIso,
                   "2024-01-15T10:30:05 worker 3 finished job 1234 in 0.25 s\n");
@@ -35,17 +35,17 @@ BENCHMARK_CAPTURE(BM_FindByLayout, no_date, kIso,
                   "    at org.example.Worker.run(Worker.java:117) from thread pool 2 of 16\n");
 
 void BM_ReadByLayout(benchmark::State& state) {
-    const std::optional<moment::Layout> layout = moment::CompileLayout(kWebLog);
-    const moment::ReadingContext context = Context();
+    const std::optional<reading::Layout> layout = reading::CompileLayout(kWebLog);
+    const reading::ReadingContext context = Context();
     for (auto _ : state)
         benchmark::DoNotOptimize(
-            moment::ReadByLayout(*layout, "15/Jan/2024:10:30:05 +0100", context));
+            reading::ReadByLayout(*layout, "15/Jan/2024:10:30:05 +0100", context));
 }
 BENCHMARK(BM_ReadByLayout);
 
 void BM_CompileLayout(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(moment::CompileLayout(kWebLog));
+        benchmark::DoNotOptimize(reading::CompileLayout(kWebLog));
 }
 BENCHMARK(BM_CompileLayout);
 

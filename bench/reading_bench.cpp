@@ -6,23 +6,23 @@
 #include <memory>
 #include <string_view>
 
-#include "moment/moment_reader.h"
+#include "reading/moment_reader.h"
 
 namespace brezzet {
 namespace {
 
-moment::ReadingContext Context(const char* language) {
-    moment::ReadingContext context;
+reading::ReadingContext Context(const char* language) {
+    reading::ReadingContext context;
     context.language = language ? ParseLanguageCode(language) : 0;
     context.clock = moment::CivilTime{2024, 6, 1, 12, 0, 0};
-    context.words = std::make_shared<const moment::CalendarWords>(context.language);
+    context.words = std::make_shared<const reading::CalendarWords>(context.language);
     return context;
 }
 
 void BM_FindMomentAtStart(benchmark::State& state, std::string_view line, const char* language) {
-    moment::ReadingContext context = Context(language);
+    reading::ReadingContext context = Context(language);
     for (auto _ : state)
-        benchmark::DoNotOptimize(moment::FindMomentAtStart(line, context));
+        benchmark::DoNotOptimize(reading::FindMomentAtStart(line, context));
 }
 BENCHMARK_CAPTURE(BM_FindMomentAtStart, iso, "2024-01-15T10:30:05.123Z GET /index.html", nullptr);
 BENCHMARK_CAPTURE(BM_FindMomentAtStart, iso_german, "2024-01-15T10:30:05.123Z GET /", "de-DE");

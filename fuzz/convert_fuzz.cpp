@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "frame/console.h"
+#include "reading/line_moment.h"
 #include "stamp/convert.h"
-#include "stamp/line_moment.h"
 #include "stamp/lines.h"
 #include "stamp/stamp_command.h"
 #include "stamp/stamp_span.h"
@@ -104,13 +104,14 @@ std::string Converted(const Command& command, const std::string& input,
     StampSettings settings = command.settings;
     settings.moment.reset();
     const moment::Instant clock = moment::ReadClock();
-    const moment::ReadingContext context = ReadingContextOf(settings, clock);
+    const reading::ReadingContext context = ReadingContextOf(settings, clock);
     std::string expected;
     bool converted = false;
     moment::Instant first, previous;
     for (const std::string_view line : Lines(input)) {
-        const std::optional<LineMoment> found =
-            FindLineMoment(WithoutLineEnd(line.substr(0, 4096)), settings, context);
+        const std::optional<reading::LineMoment> found = reading::FindLineMoment(
+            WithoutLineEnd(line.substr(0, 4096)), settings.layout ? &*settings.layout : nullptr,
+            ReadingZoneOf(settings), context);
         if (!found) {
             expected += line;
             continue;

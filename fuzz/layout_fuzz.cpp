@@ -17,7 +17,7 @@
 
 #include "format/directive.h"
 #include "lang/lookup.h"
-#include "moment/layout.h"
+#include "reading/layout.h"
 
 namespace brezzet {
 namespace {
@@ -145,20 +145,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         known.push_back(0);
         return known;
     }();
-    moment::ReadingContext context;
+    reading::ReadingContext context;
     context.language = languages[bytes.Take() % languages.size()];
     context.clock = {int(1 + bytes.Take16() % 9999), 1 + int(bytes.Take() % 12),
                      1 + int(bytes.Take() % 28),     int(bytes.Take() % 24),
                      int(bytes.Take() % 60),         int(bytes.Take() % 60)};
 
-    std::optional<moment::Layout> layout = moment::CompileLayout(layoutText);
+    std::optional<reading::Layout> layout = reading::CompileLayout(layoutText);
     if (!layout) return 0;
-    if (std::optional<MomentText> m = moment::ReadByLayout(*layout, text, context)) CheckRange(*m);
-    if (std::optional<moment::LayoutMatch> found = moment::FindByLayout(*layout, text, context)) {
+    if (std::optional<MomentText> m = reading::ReadByLayout(*layout, text, context)) CheckRange(*m);
+    if (std::optional<reading::LayoutMatch> found = reading::FindByLayout(*layout, text, context)) {
         CheckRange(found->moment);
         Check(found->start < 4096 && found->start + found->length <= text.size());
         std::optional<MomentText> whole =
-            moment::ReadByLayout(*layout, text.substr(found->start, found->length), context);
+            reading::ReadByLayout(*layout, text.substr(found->start, found->length), context);
         Check(whole.has_value() && *whole == found->moment);
     }
 
@@ -182,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         args[i] = &values[i];
     const String written =
         FormatValues(context.language, writer.format.c_str(), args.data(), int(args.size()));
-    std::optional<MomentText> read = moment::ReadByLayout(*layout, written, context);
+    std::optional<MomentText> read = reading::ReadByLayout(*layout, written, context);
     if (read) CheckRange(*read);
     if (!writer.mustRead) return 0;
     Check(read.has_value());
@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           read->civil.second == (f[5] ? c.second : 0));
     Check(read->nanosecond == (f[6] ? nanosecond : 0));
     Check(read->hasOffset == f[7] && read->offsetSeconds == 0);
-    std::optional<moment::LayoutMatch> found = moment::FindByLayout(*layout, written, context);
+    std::optional<reading::LayoutMatch> found = reading::FindByLayout(*layout, written, context);
     Check(found && found->start == 0 && found->length == written.size() && found->moment == *read);
     return 0;
 }

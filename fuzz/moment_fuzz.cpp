@@ -11,8 +11,8 @@
 #include <string>
 
 #include "moment/moment.h"
-#include "moment/moment_text.h"
-#include "moment/typed_date.h"
+#include "reading/moment_text.h"
+#include "reading/typed_date.h"
 
 namespace brezzet {
 namespace {
@@ -58,7 +58,7 @@ void CheckCivil(const MomentText& m) {
 
 void CheckTyped(std::string_view text, const std::optional<MomentText>& iso) {
     for (std::string_view order : {"mdy", "dmy", "ymd"}) {
-        std::optional<MomentText> m = moment::ReadTypedMomentText(text, order);
+        std::optional<MomentText> m = reading::ReadTypedMomentText(text, order);
         if (!m) continue;
         CheckCivil(*m);
         Check(!m->fromEpoch && m->epochSeconds == 0 && !m->hasOffset && m->offsetSeconds == 0);
@@ -72,7 +72,7 @@ void CheckTyped(std::string_view text, const std::optional<MomentText>& iso) {
                       : order[1] == 'y' ? "%d/%04d/%d %d:%02d:%02d,%09d"
                                         : "%d/%d/%04d %d:%02d:%02d,%09d",
                       fields[0], fields[1], fields[2], c.hour, c.minute, c.second, m->nanosecond);
-        std::optional<MomentText> again = moment::ReadTypedMomentText(written, order);
+        std::optional<MomentText> again = reading::ReadTypedMomentText(written, order);
         Check(again.has_value() && *again == *m);
         if (iso && !iso->fromEpoch && !iso->hasOffset) Check(*iso == *m);
     }
@@ -84,7 +84,7 @@ void CheckTyped(std::string_view text, const std::optional<MomentText>& iso) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brezzet;
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    std::optional<MomentText> m = moment::ReadMomentText(text);
+    std::optional<MomentText> m = reading::ReadMomentText(text);
     CheckTyped(text, m);
     if (!m) return 0;
     Check(m->nanosecond >= 0 && m->nanosecond <= 999999999);
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               m->offsetSeconds <= 86340);
         Check(m->hasOffset || m->offsetSeconds == 0);
     }
-    std::optional<MomentText> again = moment::ReadMomentText(Canonical(*m));
+    std::optional<MomentText> again = reading::ReadMomentText(Canonical(*m));
     Check(again.has_value() && *again == *m);
 
     // In UTC the moment needs no zone and shows what was read.

@@ -13,14 +13,14 @@
 #include <string>
 #include <string_view>
 
-#include "moment/cldr_reading.h"
-#include "moment/name_match.h"
+#include "reading/cldr_reading.h"
+#include "reading/name_match.h"
 
 namespace brezzet {
 namespace {
 
-using moment::MatchNameAt;
-using moment::TextCursor;
+using reading::MatchNameAt;
+using reading::TextCursor;
 
 void Check(bool holds) {
     if (!holds) __builtin_trap();
@@ -59,7 +59,7 @@ void CheckMatch(std::string_view text, std::size_t pos, std::string_view name) {
 }
 
 void CheckMoment(std::string_view text, LanguageCode language) {
-    std::optional<moment::MomentText> read = moment::ReadCldrMoment(text, language);
+    std::optional<moment::MomentText> read = reading::ReadCldrMoment(text, language);
     if (!read) return;
     const moment::CivilTime& c = read->civil;
     Check(c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
@@ -68,14 +68,14 @@ void CheckMoment(std::string_view text, LanguageCode language) {
           c.second < 60);
     Check(!read->hasOffset && !read->fromEpoch && read->nanosecond >= 0 &&
           read->nanosecond < 1000000000);
-    Check(moment::ReadCldrMoment(FlipAsciiCase(text), language) == read);
+    Check(reading::ReadCldrMoment(FlipAsciiCase(text), language) == read);
 }
 
 void CheckStart(std::string_view line, LanguageCode language) {
-    std::optional<moment::CldrMomentAtStart> found = moment::FindCldrMomentAtStart(line, language);
+    std::optional<moment::CldrMomentAtStart> found = reading::FindCldrMomentAtStart(line, language);
     if (!found) return;
     Check(found->length > 0 && found->length <= line.size());
-    Check(moment::ReadCldrMoment(line.substr(0, found->length), language) == found->moment);
+    Check(reading::ReadCldrMoment(line.substr(0, found->length), language) == found->moment);
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "moment/moment_reader.h"
+#include "reading/moment_reader.h"
 
 namespace brezzet {
 namespace {
@@ -44,19 +44,19 @@ constexpr CivilTime kClocks[] = {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace brezzet;
     if (size == 0) return 0;
-    moment::ReadingContext context;
+    reading::ReadingContext context;
     const char* language = kLanguages[data[0] % std::size(kLanguages)];
     context.language = language ? ParseLanguageCode(language) : 0;
     context.clock = kClocks[data[0] / std::size(kLanguages) % std::size(kClocks)];
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    std::optional<moment::FoundMoment> found = moment::FindMomentAtStart(text, context);
-    std::optional<MomentText> whole = moment::ReadMoment(text, context);
+    std::optional<reading::FoundMoment> found = reading::FindMomentAtStart(text, context);
+    std::optional<MomentText> whole = reading::ReadMoment(text, context);
     if (found) {
         Check(found->length > 0 && found->length <= text.size());
         CheckFields(found->moment);
         std::optional<MomentText> alone =
-            moment::ReadMoment(text.substr(0, found->length), context);
+            reading::ReadMoment(text.substr(0, found->length), context);
         Check(alone && *alone == found->moment);
     }
     Check(whole.has_value() == (found && found->length == text.size()));

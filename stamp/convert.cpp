@@ -6,8 +6,8 @@
 
 #include "frame/console.h"
 #include "option_names.h"
+#include "reading/line_moment.h"
 #include "stamp/line_loop.h"
-#include "stamp/line_moment.h"
 #include "stamp/stamp_plan.h"
 #include "stamp/stamp_span.h"
 
@@ -101,8 +101,9 @@ class ConvertedLines final : public LineMode {
 
     // The line (or its first bytes) with its date converted.
     void Convert(std::string_view line) {
-        const std::optional<LineMoment> found =
-            FindLineMoment(WithoutLineEnd(line), settings_, context_, &readingSpan_);
+        const std::optional<reading::LineMoment> found = reading::FindLineMoment(
+            WithoutLineEnd(line), settings_.layout ? &*settings_.layout : nullptr,
+            ReadingZoneOf(settings_), context_, &readingSpan_);
         if (!found) return Put(line);
         Put(line.substr(0, found->start));
         // The stamp in the console's form, which is the bytes themselves for
@@ -171,7 +172,7 @@ class ConvertedLines final : public LineMode {
     StampPlan plan_;
     StampSettings settings_;
     moment::Instant clock_;
-    moment::ReadingContext context_;
+    reading::ReadingContext context_;
     bool spanned_;
     bool timed_; // the layout shows -elapsed: or -delta:
     bool asciiKept_ = false;

@@ -2,11 +2,11 @@
 
 #include "lang/profile.h"
 #include "message_line.h"
-#include "moment/layout.h"
-#include "moment/moment_reader.h"
 #include "moment/wall_time.h"
 #include "option_names.h"
 #include "platform/platform.h"
+#include "reading/layout.h"
+#include "reading/moment_reader.h"
 
 namespace brezzet::stamp {
 
@@ -37,10 +37,10 @@ class Messages {
 // A moment's text, read by the layout of -in: and then by the forms, in the
 // settings' zone and language.
 std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings) {
-    const moment::ReadingContext context = ReadingContextOf(settings, moment::ReadClock());
+    const reading::ReadingContext context = ReadingContextOf(settings, moment::ReadClock());
     std::optional<moment::MomentText> read;
-    if (settings.layout) read = moment::ReadByLayout(*settings.layout, text, context);
-    if (!read) read = moment::ReadMoment(text, context);
+    if (settings.layout) read = reading::ReadByLayout(*settings.layout, text, context);
+    if (!read) read = reading::ReadMoment(text, context);
     if (!read) return std::nullopt;
     return moment::InstantInZone(*read, ReadingZoneOf(settings).Offsets());
 }
@@ -84,14 +84,14 @@ const moment::ShownZone& ReadingZoneOf(const StampSettings& settings) {
     return settings.from ? *settings.from : settings.zone;
 }
 
-moment::ReadingContext ReadingContextOf(const StampSettings& settings,
-                                        moment::Instant clockReading) {
-    moment::ReadingContext context;
+reading::ReadingContext ReadingContextOf(const StampSettings& settings,
+                                         moment::Instant clockReading) {
+    reading::ReadingContext context;
     context.language = settings.language;
     if (std::optional<moment::WallClock> wall =
             moment::WallClockAt(clockReading.seconds, ReadingZoneOf(settings).Offsets()))
         context.clock = wall->civil;
-    context.words = std::make_shared<const moment::CalendarWords>(settings.language);
+    context.words = std::make_shared<const reading::CalendarWords>(settings.language);
     return context;
 }
 
@@ -127,7 +127,7 @@ StampSettings ReadSettings(const std::vector<String>& options) {
                 messages.Set(i, "Unknown language ", code);
         } else if (BeginsWith(entry, kInOption)) {
             String layout = entry.substr(kInOption.size());
-            settings.layout = moment::CompileLayout(layout);
+            settings.layout = reading::CompileLayout(layout);
             if (!settings.layout) messages.Set(i, "Invalid layout ", layout);
         }
     }

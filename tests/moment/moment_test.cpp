@@ -77,7 +77,7 @@ class InstantOfText : public testing::TestWithParam<InstantCase> {};
 
 TEST_P(InstantOfText, IsTheNamedMoment) {
     const InstantCase& c = GetParam();
-    std::optional<MomentText> text = ReadMomentText(c.text);
+    std::optional<MomentText> text = reading::ReadMomentText(c.text);
     ASSERT_TRUE(text.has_value()) << c.text;
     std::optional<Instant> at = InstantOf(*text, c.utc);
     ASSERT_TRUE(at.has_value()) << c.text;

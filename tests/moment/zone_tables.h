@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "moment/moment.h"
-#include "moment/moment_text.h"
+#include "reading/moment_text.h"
 
 namespace brezzet::moment::testing_zones {
 
@@ -57,7 +57,7 @@ inline const TableZone kTwoSkips{"two skips", 0, {{1704067200, 3600}, {170407440
 
 // The moment an ISO text with an offset names.
 inline Instant At(std::string_view text) {
-    std::optional<MomentText> m = ReadMomentText(text);
+    std::optional<MomentText> m = reading::ReadMomentText(text);
     if (!m || !m->hasOffset) return Instant{-1, -1}; // never a moment a case expects
     return *InstantOf(*m, true);
 }

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "lang/lookup.h"
-#include "moment/layout.h"
 #include "moment/moment.h"
-#include "moment/reading_context.h"
 #include "moment/shift.h"
 #include "moment/shown_zone.h"
 #include "moment/start.h"
+#include "reading/layout.h"
+#include "reading/reading_context.h"
 
 namespace brezzet::stamp {
 
@@ -32,7 +32,7 @@ struct StampSettings {
     std::optional<moment::StartUnit> start; // -start:
     std::optional<moment::Shift> shift;     // -shift:
     std::optional<SpanEnd> spanEnd;         // -until: or -since:, the later, when it reads
-    std::optional<moment::Layout> layout;   // -in:, when it compiles: read before the forms
+    std::optional<reading::Layout> layout;  // -in:, when it compiles: read before the forms
 };
 
 // Reads the settings from the merged option list. A setting that cannot be
@@ -58,8 +58,8 @@ const moment::ShownZone& ReadingZoneOf(const StampSettings& settings);
 // What the readers of a moment's text need: the settings' language with its
 // names and the clock's reading on the wall clock of the zone texts are read
 // in.
-moment::ReadingContext ReadingContextOf(const StampSettings& settings,
-                                        moment::Instant clockReading);
+reading::ReadingContext ReadingContextOf(const StampSettings& settings,
+                                         moment::Instant clockReading);
 
 // True for a language of the translation tables (en-US included) and for a
 // language of the locale table; the character-set field is not compared.

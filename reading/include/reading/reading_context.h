@@ -1,0 +1,25 @@
+// What the readers of a moment's text need to know beyond the text: the
+// language of dates in words and the clock, for texts that leave out the
+// year.
+#pragma once
+
+#include <memory>
+
+#include "lang/lookup.h"
+#include "moment/civil_time.h"
+#include "reading/calendar_words.h"
+
+namespace brezzet::reading {
+
+struct ReadingContext {
+    // -lang:'s language (0: none given, which reads as English), whose names
+    // and date order the readers take besides English.
+    LanguageCode language = 0;
+    // The clock's reading on the wall clock of the zone the text is read in.
+    CivilTime clock;
+    // The language's names, gathered once for many texts; without them the
+    // readers gather them when a text needs them.
+    std::shared_ptr<const CalendarWords> words;
+};
+
+} // namespace brezzet::reading

@@ -1,0 +1,655 @@
+// A layout is taken apart once by the format tokenizer, the one the writer
+// walks, into steps: runs of literal text, runs of blanks, and one reader per
+// directive with the field it fills. Reading walks the steps over a text
+// from left to right; every step reads as much as it can (no step gives back
+// what it has read), and the fields are checked once at the end.
+#include "reading/layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "format/directive.h"
+#include "format/numeral_formatters.h"
+#include "lang/calendar_names.h"
+#include "lang/cldr_dates.h"
+#include "reading/text_cursor.h"
+#include "text/ascii.h"
+#include "text/case.h"
+#include "text/utf.h"
+
+namespace brezzet::reading {
+
+using moment::DaysInMonth;
+using moment::kSecondsPerDay;
+using moment::WeekFieldsOf;
+
+namespace {
+
+// The fields by argument number less one.
+enum Field : int {
+    kYear,
+    kMonth,
+    kDay,
+    kHour,
+    kMinute,
+    kSecond,
+    kFraction,
+    kOffset,
+    kWeekday,
+    kMarker,
+    kFieldCount
+};
+
+enum class Reader : std::uint8_t {
+    kText,       // the step's text, ASCII case ignored
+    kBlanks,     // one or more blanks
+    kNumber,     // d i: digits, at most `width` characters with blanks before them
+    kTwelveHour, // tw: as kNumber, an hour 1 to 12
+    kMonthName,  // Month MONTH month Mon MON mon
+    kDayName,    // Day DAY day Dy DY dy
+    kRoman,      // R r
+    kAlpha,      // A a
+    kOffset,     // s on the offset: Z, +hh:mm, +hhmm, +hh
+    kMarker,     // s on the marker: AM, PM, a.m., p.m.
+};
+
+struct Step {
+    Reader reader = Reader::kText;
+    int field = 0;
+    int width = 0; // 0: no limit
+    std::string_view text;
+};
+
+// The ids a layout may use and the fields each may stand on (bit n: argument
+// n + 1); "s" on the marker reads AM or PM instead of an offset.
+struct IdRule {
+    std::string_view id;
+    Reader reader;
+    unsigned fields;
+};
+constexpr unsigned Bit(Field f) {
+    return 1u << f;
+}
+constexpr unsigned kNumberFields = Bit(kYear) | Bit(kMonth) | Bit(kDay) | Bit(kHour) |
+                                   Bit(kMinute) | Bit(kSecond) | Bit(kFraction) | Bit(kWeekday);
+constexpr unsigned kWholeFields =
+    Bit(kYear) | Bit(kMonth) | Bit(kDay) | Bit(kHour) | Bit(kMinute) | Bit(kSecond);
+constexpr IdRule kIdRules[] = {
+    {"Month", Reader::kMonthName, Bit(kMonth)}, {"MONTH", Reader::kMonthName, Bit(kMonth)},
+    {"month", Reader::kMonthName, Bit(kMonth)}, {"Mon", Reader::kMonthName, Bit(kMonth)},
+    {"MON", Reader::kMonthName, Bit(kMonth)},   {"mon", Reader::kMonthName, Bit(kMonth)},
+    {"Day", Reader::kDayName, Bit(kWeekday)},   {"DAY", Reader::kDayName, Bit(kWeekday)},
+    {"day", Reader::kDayName, Bit(kWeekday)},   {"Dy", Reader::kDayName, Bit(kWeekday)},
+    {"DY", Reader::kDayName, Bit(kWeekday)},    {"dy", Reader::kDayName, Bit(kWeekday)},
+    {"tw", Reader::kTwelveHour, Bit(kHour)},    {"d", Reader::kNumber, kNumberFields},
+    {"i", Reader::kNumber, kNumberFields},      {"R", Reader::kRoman, kWholeFields},
+    {"r", Reader::kRoman, kWholeFields},        {"A", Reader::kAlpha, kWholeFields},
+    {"a", Reader::kAlpha, kWholeFields},        {"s", Reader::kOffset, Bit(kOffset)},
+};
+
+// The rule of the longest prefix of the id that has one, as the writer takes
+// the longest prefix that has a handler; null for none.
+const IdRule* FindIdRule(std::string_view id) {
+    const IdRule* best = nullptr;
+    for (const IdRule& rule : kIdRules)
+        if (id.substr(0, rule.id.size()) == rule.id && (!best || rule.id.size() > best->id.size()))
+            best = &rule;
+    return best;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+// --- Reading primitives: each reads at the cursor and moves it past what it
+// read, or gives none (the cursor then stands anywhere).
+
+// The first character of the text at `at`, case-folded into out (UTF-8);
+// returns its length in the text. Folding takes a character to upper case
+// and back to lower, so that the letters whose upper cases meet (Turkish
+// "ı" and "i" both give "I") read alike. A byte that starts no well-formed
+// character stands for itself.
+std::size_t FoldedCharacter(std::string_view text, std::size_t at, char (&out)[4],
+                            std::size_t& outLength) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data()) + at;
+    if (bytes[0] < 0x80) { // ASCII folds as ASCII: the common case, kept short
+        out[0] = AsciiLower(char(bytes[0]));
+        outLength = 1;
+        return 1;
+    }
+    const int length = text::WellFormedSequenceLength(bytes, text.size() - at);
+    if (length == 1 || length == 2) { // the case mapping changes no longer ones
+        const char16_t unit = length == 1
+                                  ? char16_t(bytes[0])
+                                  : char16_t(((bytes[0] & 0x1Fu) << 6) | (bytes[1] & 0x3Fu));
+        const char16_t folded = text::ToLowerUnit(text::ToUpperUnit(unit));
+        if (folded < 0x80) {
+            out[0] = char(folded);
+            outLength = 1;
+        } else if (folded < 0x800) {
+            out[0] = char(0xC0 | (folded >> 6));
+            out[1] = char(0x80 | (folded & 0x3F));
+            outLength = 2;
+        } else {
+            out[0] = char(0xE0 | (folded >> 12));
+            out[1] = char(0x80 | ((folded >> 6) & 0x3F));
+            out[2] = char(0x80 | (folded & 0x3F));
+            outLength = 3;
+        }
+        return std::size_t(length);
+    }
+    const std::size_t n = length > 0 ? std::size_t(length) : 1;
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = char(bytes[i]);
+    outLength = n;
+    return n;
+}
+
+String FoldedText(std::string_view text) {
+    String folded;
+    for (std::size_t at = 0; at < text.size();) {
+        char c[4];
+        std::size_t n = 0;
+        at += FoldedCharacter(text, at, c, n);
+        folded.append(c, n);
+    }
+    return folded;
+}
+
+// Where the folded name ends when the text at `at` reads it, case ignored;
+// npos when it does not.
+std::size_t ReadFoldedName(std::string_view text, std::size_t at, std::string_view folded) {
+    std::size_t matched = 0;
+    while (matched < folded.size()) {
+        if (at >= text.size()) return std::string_view::npos;
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            if (AsciiLower(text[at]) != folded[matched]) return std::string_view::npos;
+            ++at, ++matched;
+            continue;
+        }
+        char c[4];
+        std::size_t n = 0;
+        const std::size_t taken = FoldedCharacter(text, at, c, n);
+        if (folded.substr(matched, n) != std::string_view(c, n)) return std::string_view::npos;
+        matched += n;
+        at += taken;
+    }
+    return at;
+}
+
+// The index of the longest of the names that the text reads at the cursor.
+// Names are compared folded as FoldedCharacter folds them, which the shared
+// cursor's own name match does not do for letters whose upper cases meet.
+template <std::size_t N>
+std::optional<int> ReadLongestName(TextCursor& cursor, const std::array<String, N>& names,
+                                   bool dotFollows) {
+    if (cursor.AtEnd()) return std::nullopt;
+    // The first character folded once: most names part with the text there,
+    // which matters where a line is searched at every letter.
+    char first[4];
+    std::size_t firstLength = 0;
+    FoldedCharacter(cursor.Text(), cursor.Position(), first, firstLength);
+    const std::string_view firstFolded(first, firstLength);
+    std::optional<int> best;
+    std::size_t bestEnd = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (names[i].empty() || std::string_view(names[i]).substr(0, firstLength) != firstFolded)
+            continue;
+        const std::size_t end = ReadFoldedName(cursor.Text(), cursor.Position(), names[i]);
+        if (end != std::string_view::npos && end > bestEnd) best = int(i), bestEnd = end;
+    }
+    if (!best) return best;
+    // Without its dot the name's letters are still read: the same month or
+    // weekday.
+    if (dotFollows && names[std::size_t(*best)].ends_with('.')) --bestEnd;
+    cursor.MoveTo(bestEnd);
+    return best;
+}
+
+// A number of digits; with a width at most that many characters, blanks
+// before the digits among them. Values beyond any field's range are kept at
+// a bound that every check refuses.
+struct NumberRead {
+    int value = 0;
+    int digits = 0;
+};
+std::optional<NumberRead> ReadNumber(TextCursor& cursor, int width) {
+    const std::string_view text = cursor.Text();
+    const std::size_t at = cursor.Position();
+    const std::size_t limit =
+        width > 0 ? std::min(text.size(), at + std::size_t(width)) : text.size();
+    std::size_t p = at;
+    if (width > 0)
+        while (p < limit && IsBlank(text[p]))
+            ++p;
+    NumberRead read;
+    for (; p < limit && text::IsDigit(text[p]); ++p) {
+        read.value = read.value < 100000000 ? read.value * 10 + (text[p] - '0') : 1000000000;
+        ++read.digits;
+    }
+    if (read.digits == 0) return std::nullopt;
+    cursor.MoveTo(p);
+    return read;
+}
+
+int RomanDigit(char c) {
+    switch (AsciiLower(c)) {
+    case 'i': return 1;
+    case 'v': return 5;
+    case 'x': return 10;
+    case 'l': return 50;
+    case 'c': return 100;
+    case 'd': return 500;
+    case 'm': return 1000;
+    default: return 0;
+    }
+}
+
+// The longest roman numeral at the cursor written as the writer writes it,
+// any case: the value of a run of numeral letters is read by the
+// subtractive rule and kept only when the writer gives that value the same
+// letters.
+std::optional<int> ReadRoman(TextCursor& cursor) {
+    constexpr std::size_t kLongest = 24; // 9999 takes 15 letters
+    const std::string_view rest = cursor.Rest();
+    std::size_t run = 0;
+    while (run < kLongest && run < rest.size() && RomanDigit(rest[run]) != 0)
+        ++run;
+    for (; run > 0; --run) {
+        int value = 0;
+        for (std::size_t i = 0; i < run; ++i) {
+            const int digit = RomanDigit(rest[i]);
+            const int next = i + 1 < run ? RomanDigit(rest[i + 1]) : 0;
+            value += digit < next ? -digit : digit;
+        }
+        if (value <= 0) continue;
+        const String written = format::RomanNumeral(value, false);
+        bool same = written.size() == run;
+        for (std::size_t i = 0; same && i < run; ++i)
+            same = written[i] == AsciiLower(rest[i]);
+        if (same) {
+            cursor.Advance(run);
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// An alphabetic numeral at the cursor, any case: "a" to "z" for 1 to 26,
+// then base 26 with "a" as zero, so no numeral of two or more letters begins
+// with "a".
+std::optional<int> ReadAlpha(TextCursor& cursor) {
+    constexpr std::size_t kLongest = 7; // the writer's longest, for 2^31 - 1
+    const std::string_view rest = cursor.Rest();
+    std::size_t run = 0;
+    while (run < kLongest && run < rest.size() && text::IsAsciiLetter(rest[run]))
+        ++run;
+    if (run == 0) return std::nullopt;
+    if (run > 1 && AsciiLower(rest[0]) == 'a') run = 1;
+    std::int64_t k = 0;
+    for (std::size_t i = 0; i < run; ++i)
+        k = k * 26 + (AsciiLower(rest[i]) - 'a');
+    cursor.Advance(run);
+    return int(std::min<std::int64_t>(k + 1, 1000000000));
+}
+
+// AM or PM, also a.m. or p.m., any case: 0 for AM, 1 for PM.
+std::optional<int> ReadMarker(TextCursor& cursor) {
+    const char first = AsciiLower(cursor.Peek());
+    if (first != 'a' && first != 'p') return std::nullopt;
+    cursor.Advance(1);
+    const int pm = first == 'p' ? 1 : 0;
+    const std::size_t afterLetter = cursor.Position();
+    if (cursor.Take('.') && cursor.TakeOneOf("mM") && cursor.Take('.')) return pm;
+    cursor.MoveTo(afterLetter);
+    if (cursor.TakeOneOf("mM")) return pm;
+    return std::nullopt;
+}
+
+// The month and weekday names of one language, case-folded, in runs of 12
+// months or 7 weekdays: the translation table's full and short names, then
+// CLDR's wide and abbreviated names in format and stand-alone context (the
+// genitive "září" of Czech, the dotted "szept." of Hungarian). A language
+// without CLDR data leaves those empty, and an empty name never reads.
+constexpr std::size_t kNameRuns = 6;
+struct NameTable {
+    LanguageCode language = 0;
+    std::array<String, 12 * kNameRuns> months;
+    std::array<String, 7 * kNameRuns> days;
+};
+
+NameTable MakeNameTable(LanguageCode language) {
+    NameTable table;
+    table.language = language;
+    for (int m = 0; m < 12; ++m) {
+        table.months[std::size_t(m)] = FoldedText(lang::MonthName(m, language));
+        table.months[std::size_t(m + 12)] = FoldedText(lang::ShortMonthName(m, language));
+    }
+    for (int d = 0; d < 7; ++d) {
+        table.days[std::size_t(d)] = FoldedText(lang::DayName(d, language));
+        table.days[std::size_t(d + 7)] = FoldedText(lang::ShortDayName(d, language));
+    }
+    std::size_t run = 2;
+    for (lang::CldrContext context : {lang::CldrContext::kFormat, lang::CldrContext::kStandAlone})
+        for (lang::CldrWidth width : {lang::CldrWidth::kWide, lang::CldrWidth::kAbbreviated}) {
+            const lang::CldrNames months = lang::CldrMonthNames(language, context, width);
+            for (std::size_t m = 0; m < 12 && m < months.size(); ++m)
+                table.months[12 * run + m] = FoldedText(months[m]);
+            const lang::CldrNames days = lang::CldrWeekdayNames(language, context, width);
+            for (std::size_t d = 0; d < 7 && d < days.size(); ++d)
+                table.days[7 * run + d] = FoldedText(days[d]);
+            ++run;
+        }
+    return table;
+}
+
+// The fields as read: a field read twice must read the same value.
+struct Fields {
+    std::array<int, kFieldCount> value{};
+    unsigned read = 0;
+    bool Put(int field, int v) {
+        const unsigned bit = 1u << field;
+        if (read & bit) return value[std::size_t(field)] == v;
+        read |= bit;
+        value[std::size_t(field)] = v;
+        return true;
+    }
+    bool Has(int field) const { return (read & (1u << field)) != 0; }
+    int Get(int field, int otherwise) const {
+        return Has(field) ? value[std::size_t(field)] : otherwise;
+    }
+};
+
+} // namespace
+
+struct Layout::Steps {
+    String text; // the layout, which the steps' texts view
+    std::vector<Step> steps;
+    std::array<bool, 256> canStart{}; // the bytes the first step can read first
+    // The bytes that, standing right before a place, put it inside a number
+    // or a word that the first step would read only the rest of.
+    std::array<bool, 256> within{};
+    // The names of the language last read with; built on first use and kept,
+    // since a layout reads one line after another in the same language.
+    mutable std::optional<NameTable> nameTable;
+
+    const NameTable& NamesOf(LanguageCode language) const {
+        if (!nameTable || nameTable->language != language) nameTable = MakeNameTable(language);
+        return *nameTable;
+    }
+};
+
+namespace {
+
+void MarkFirstBytes(Layout::Steps& s) {
+    auto& can = s.canStart;
+    const Step& first = s.steps.front();
+    for (int c = 0; c < 128; ++c) {
+        const bool digit = text::IsDigit(char(c)), letter = text::IsAsciiLetter(char(c));
+        switch (first.reader) {
+        case Reader::kNumber:
+        case Reader::kTwelveHour: s.within[std::size_t(c)] = digit; break;
+        case Reader::kMonthName:
+        case Reader::kDayName:
+        case Reader::kRoman:
+        case Reader::kAlpha:
+        case Reader::kMarker: s.within[std::size_t(c)] = letter; break;
+        case Reader::kText:
+        case Reader::kBlanks:
+        case Reader::kOffset: break;
+        }
+    }
+    auto mark = [&](char c) { can[static_cast<unsigned char>(c)] = true; };
+    auto markLetters = [&] {
+        for (int c = 0; c < 256; ++c)
+            if (text::IsAsciiLetter(char(c)) || c >= 0x80) can[std::size_t(c)] = true;
+    };
+    switch (first.reader) {
+    case Reader::kText:
+        mark(first.text[0]);
+        mark(AsciiLower(first.text[0]));
+        if (first.text[0] >= 'a' && first.text[0] <= 'z') mark(char(first.text[0] - 'a' + 'A'));
+        break;
+    case Reader::kBlanks: // and the lead bytes of the no-break and typographic spaces
+        for (char c : std::string_view(" \t\xC2\xE2\xE3"))
+            mark(c);
+        break;
+    case Reader::kNumber:
+    case Reader::kTwelveHour:
+        for (char c = '0'; c <= '9'; ++c)
+            mark(c);
+        if (first.width > 0) {
+            mark(' ');
+            mark('\t');
+        }
+        break;
+    case Reader::kMonthName:
+    case Reader::kDayName: markLetters(); break; // names begin with letters
+    case Reader::kRoman:
+        for (char c : std::string_view("ivxlcdmIVXLCDM"))
+            mark(c);
+        break;
+    case Reader::kAlpha:
+        for (int c = 0; c < 128; ++c)
+            if (text::IsAsciiLetter(char(c))) can[std::size_t(c)] = true;
+        break;
+    case Reader::kOffset:
+        for (char c : std::string_view("Zz+-"))
+            mark(c);
+        break;
+    case Reader::kMarker:
+        for (char c : std::string_view("aApP"))
+            mark(c);
+        break;
+    }
+}
+
+// Walks the steps over the text from the cursor; false when a step does not
+// read or a field read twice disagrees.
+bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields, LanguageCode language) {
+    for (std::size_t i = 0; i < s.steps.size(); ++i) {
+        const Step& step = s.steps[i];
+        // An abbreviation's dot ("Sep.") that the layout writes itself after
+        // the name ("%2:Mon.") is left to the layout's text.
+        const bool dotFollows = i + 1 < s.steps.size() && s.steps[i + 1].reader == Reader::kText &&
+                                s.steps[i + 1].text.starts_with('.');
+        std::optional<int> value;
+        switch (step.reader) {
+        case Reader::kText:
+            for (char c : step.text) { // never '\0', which Peek gives at the end
+                if (AsciiLower(cursor.Peek()) != AsciiLower(c)) return false;
+                cursor.Advance(1);
+            }
+            continue;
+        case Reader::kBlanks:
+            if (!cursor.Blanks()) return false;
+            continue;
+        case Reader::kNumber:
+        case Reader::kTwelveHour:
+            if (std::optional<NumberRead> n = ReadNumber(cursor, step.width)) {
+                value = n->value;
+                if (step.field == kFraction) { // decimal digits of a second, at most nine
+                    if (n->digits > 9) return false;
+                    for (int d = n->digits; d < 9; ++d)
+                        *value *= 10;
+                }
+            }
+            break;
+        case Reader::kMonthName:
+            value = ReadLongestName(cursor, s.NamesOf(language).months, dotFollows);
+            if (value) *value = *value % 12 + 1;
+            break;
+        case Reader::kDayName:
+            value = ReadLongestName(cursor, s.NamesOf(language).days, dotFollows);
+            if (value) *value %= 7;
+            break;
+        case Reader::kRoman: value = ReadRoman(cursor); break;
+        case Reader::kAlpha: value = ReadAlpha(cursor); break;
+        case Reader::kMarker: value = ReadMarker(cursor); break;
+        case Reader::kOffset: {
+            int seconds = 0;
+            if (cursor.Offset(seconds, true)) value = seconds;
+            break;
+        }
+        }
+        if (!value || !fields.Put(step.field, *value)) return false;
+    }
+    return true;
+}
+
+// The moment the fields name, after the checks that each is in range and
+// that they agree; fields not read take their defaults.
+std::optional<MomentText> MomentOf(const Fields& f, const ReadingContext& context) {
+    MomentText m;
+    CivilTime& c = m.civil;
+    c.month = f.Get(kMonth, 1);
+    c.day = f.Get(kDay, 1);
+    c.hour = f.Get(kHour, 0);
+    c.minute = f.Get(kMinute, 0);
+    c.second = f.Get(kSecond, 0);
+    if (f.Has(kMarker)) { // a twelve-hour clock: 12 AM is midnight, 12 PM noon
+        if (c.hour < 1 || c.hour > 12) return std::nullopt;
+        c.hour = c.hour % 12 + 12 * f.Get(kMarker, 0);
+    }
+    if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 || c.hour > 23 || c.minute > 59 ||
+        c.second > 59)
+        return std::nullopt;
+    if (f.Has(kYear)) {
+        c.year = f.Get(kYear, 0);
+    } else { // the clock's year, or the year before for a moment over a day ahead of it
+        c.year = context.clock.year;
+        CivilTime clock = context.clock;
+        if (SecondsFromCivil(c) > SecondsFromCivil(clock) + kSecondsPerDay) --c.year;
+    }
+    if (c.year < 1 || c.year > 9999 || c.day > DaysInMonth(c.year, c.month)) return std::nullopt;
+    if (f.Has(kWeekday) &&
+        f.Get(kWeekday, 0) != WeekFieldsOf(c.year, c.month, c.day).weekdayFromSunday)
+        return std::nullopt;
+    m.nanosecond = f.Get(kFraction, 0);
+    if (f.Has(kOffset)) {
+        m.hasOffset = true;
+        m.offsetSeconds = f.Get(kOffset, 0);
+    }
+    return m;
+}
+
+LanguageCode ReadingLanguage(const ReadingContext& context) {
+    return context.language ? context.language : kEnUs;
+}
+
+} // namespace
+
+std::optional<Layout> CompileLayout(std::string_view layout) {
+    auto s = std::make_shared<Layout::Steps>();
+    if (layout.find('\0') != std::string_view::npos) return std::nullopt;
+    s->text.assign(layout);
+    // The tokenizer reads an argument only for a "*", which a layout may not
+    // hold; the ten fields stand in for the arguments all the same.
+    const Value zero(0);
+    std::array<const Value*, kFieldCount> args;
+    args.fill(&zero);
+    format::FormatTokenizer tokens(s->text.c_str(), args.data(), kFieldCount);
+    const char* next = s->text.c_str();
+    bool marker = false, twelveHour = false, anyField = false;
+    // Plain text: runs of blanks, each one step, and the runs between them.
+    // A blank is what the cursor takes for one, so that a run mixing a space
+    // and a Unicode blank is one step, as the reading of it is.
+    auto addText = [&](std::string_view t) {
+        while (!t.empty()) {
+            const bool blanks = moment::BlankLengthAt(t) > 0;
+            std::size_t n = 0;
+            while (n < t.size()) {
+                const std::size_t blank = moment::BlankLengthAt(t.substr(n));
+                if ((blank > 0) != blanks) break;
+                n += blank > 0 ? blank : 1;
+            }
+            Step* last = s->steps.empty() ? nullptr : &s->steps.back();
+            if (last && blanks && last->reader == Reader::kBlanks) {
+                // one step reads the blanks of both runs
+            } else if (last && !blanks && last->reader == Reader::kText &&
+                       last->text.data() + last->text.size() == t.data()) {
+                last->text = std::string_view(last->text.data(), last->text.size() + n);
+            } else {
+                s->steps.push_back(
+                    {blanks ? Reader::kBlanks : Reader::kText, 0, 0, t.substr(0, n)});
+            }
+            t.remove_prefix(n);
+        }
+    };
+    for (;;) {
+        const format::FormatTokenizer::Chunk chunk = tokens.Next();
+        if (chunk == format::FormatTokenizer::Chunk::kEnd) break;
+        if (chunk == format::FormatTokenizer::Chunk::kText) {
+            const std::string_view t = tokens.Text();
+            addText(t);
+            next = t.data() + t.size();
+            if (t.back() == '%') ++next; // the second "%" of a "%%"
+            continue;
+        }
+        const format::Directive& d = tokens.Current();
+        // Between the "%" and the id only field numbers and a width: no
+        // padding, null text, "*", choice or flag but a leading "0".
+        for (const char* p = next + 1; p != d.id.data(); ++p)
+            if (!text::IsDigit(*p) && *p != ':' && *p != '$') return std::nullopt;
+        const IdRule* rule = FindIdRule(d.id);
+        if (!rule || d.argument < 0 || d.argument >= kFieldCount) return std::nullopt;
+        Step step{rule->reader, d.argument, 0, {}};
+        if (rule->reader == Reader::kOffset && d.argument == kMarker)
+            step.reader = Reader::kMarker;
+        else if (!(rule->fields & (1u << d.argument)))
+            return std::nullopt;
+        for (char c : d.formatText)
+            step.width = std::min(step.width * 10 + (c - '0'), 1000);
+        if ((step.reader == Reader::kOffset || step.reader == Reader::kMarker ||
+             step.reader == Reader::kMonthName || step.reader == Reader::kDayName ||
+             step.reader == Reader::kRoman || step.reader == Reader::kAlpha) &&
+            !d.formatText.empty())
+            return std::nullopt; // a width these readers have no use for
+        twelveHour = twelveHour || step.reader == Reader::kTwelveHour;
+        marker = marker || step.reader == Reader::kMarker;
+        anyField = true;
+        s->steps.push_back(step);
+        tokens.EndDirective(rule->id.size());
+        next = d.id.data() + rule->id.size();
+        if (*next == '`') ++next;
+    }
+    if (!anyField || (twelveHour && !marker)) return std::nullopt;
+    MarkFirstBytes(*s);
+    return Layout(std::move(s));
+}
+
+std::optional<MomentText> ReadByLayout(const Layout& layout, std::string_view text,
+                                       const ReadingContext& context) {
+    Fields fields;
+    TextCursor cursor(text);
+    if (!WalkSteps(layout.steps(), cursor, fields, ReadingLanguage(context)) || !cursor.AtEnd())
+        return std::nullopt;
+    return MomentOf(fields, context);
+}
+
+std::optional<LayoutMatch> FindByLayout(const Layout& layout, std::string_view line,
+                                        const ReadingContext& context) {
+    constexpr std::size_t kSearched = 4096;
+    const Layout::Steps& s = layout.steps();
+    const LanguageCode language = ReadingLanguage(context);
+    const std::size_t starts = std::min(line.size(), kSearched);
+    for (std::size_t start = 0; start < starts; ++start) {
+        if (!s.canStart[static_cast<unsigned char>(line[start])] ||
+            (start > 0 && s.within[static_cast<unsigned char>(line[start - 1])]))
+            continue;
+        Fields fields;
+        TextCursor cursor(line, start);
+        if (!WalkSteps(s, cursor, fields, language)) continue;
+        if (std::optional<MomentText> m = MomentOf(fields, context))
+            return LayoutMatch{*m, start, cursor.Position() - start};
+    }
+    return std::nullopt;
+}
+
+} // namespace brezzet::reading

@@ -1,0 +1,111 @@
+#include "reading/moment_text.h"
+
+#include "reading/text_cursor.h"
+#include "text/ascii.h"
+
+namespace brezzet::reading {
+
+using moment::DaysInMonth;
+using moment::kFirstSecond;
+using moment::kLastSecond;
+
+namespace {
+
+// What follows is read when it reads, else left unread: each reader below
+// reads as far as it can.
+
+// "." and 1 to 9 digits, as nanoseconds.
+void ReadFraction(TextCursor& in, int& nanosecond) {
+    std::size_t start = in.Position();
+    if (!in.Take('.') || !in.FractionDigits(nanosecond)) in.MoveTo(start);
+}
+
+// One or more digits as a number of seconds, no larger than limit.
+bool ReadSeconds(TextCursor& in, std::int64_t limit, std::int64_t& value) {
+    value = 0;
+    if (!in.AtDigit()) return false;
+    for (; in.AtDigit(); in.Advance(1)) {
+        value = value * 10 + (in.Peek() - '0');
+        if (value > limit) return false;
+    }
+    return true;
+}
+
+// "Z", or a sign, hours 00-23 and minutes 00-59 with or without ":".
+void ReadOffset(TextCursor& in, MomentText& m) {
+    // "Z", the usual offset of a log, without the cursor's call.
+    if (in.Take('Z')) {
+        m.hasOffset = true;
+        m.offsetSeconds = 0;
+        return;
+    }
+    std::size_t start = in.Position();
+    if (in.Offset(m.offsetSeconds, false))
+        m.hasOffset = true;
+    else
+        in.MoveTo(start), m.offsetSeconds = 0;
+}
+
+// Every field has its fixed width and place, so the shape is checked in one
+// pass and the values are then read where they stand.
+bool ReadCivil(TextCursor& in, MomentText& m) {
+    CivilTime& c = m.civil;
+    const std::size_t start = in.Position();
+    if (!in.TakeShape("0000-00-00")) return false;
+    c.year = in.DigitsAt(start, 4);
+    c.month = in.DigitsAt(start + 5, 2);
+    c.day = in.DigitsAt(start + 8, 2);
+    if (c.year < 1 || c.month < 1 || c.month > 12 || c.day < 1 ||
+        c.day > DaysInMonth(c.year, c.month))
+        return false;
+    const std::size_t date = in.Position();
+    if (in.Take('T') || in.Take(' ')) {
+        const std::size_t time = in.Position();
+        const bool shaped = in.TakeShape("00:00:00");
+        if (shaped) {
+            c.hour = in.DigitsAt(time, 2);
+            c.minute = in.DigitsAt(time + 3, 2);
+            c.second = in.DigitsAt(time + 6, 2);
+        }
+        if (!shaped || c.hour > 23 || c.minute > 59 || c.second > 59) {
+            in.MoveTo(date);
+            c.hour = c.minute = c.second = 0;
+        }
+    }
+    ReadFraction(in, m.nanosecond);
+    ReadOffset(in, m);
+    return true;
+}
+
+bool ReadEpoch(TextCursor& in, MomentText& m) {
+    bool negative = in.Take('-');
+    std::int64_t whole;
+    if (!ReadSeconds(in, negative ? -kFirstSecond : kLastSecond, whole)) return false;
+    ReadFraction(in, m.nanosecond);
+    m.fromEpoch = true;
+    m.epochSeconds = negative ? -whole : whole;
+    if (negative && m.nanosecond > 0) {
+        // -1.25 seconds are -2 seconds and 750000000 nanoseconds.
+        m.epochSeconds -= 1;
+        m.nanosecond = 1000000000 - m.nanosecond;
+    }
+    return m.epochSeconds >= kFirstSecond;
+}
+
+} // namespace
+
+std::optional<std::size_t> ReadIsoOrEpoch(TextCursor& in, MomentText& m) {
+    std::size_t start = in.Position();
+    bool read = in.Take('@') ? ReadEpoch(in, m) : ReadCivil(in, m);
+    if (!read) return std::nullopt;
+    return in.Position() - start;
+}
+
+std::optional<MomentText> ReadMomentText(std::string_view text) {
+    TextCursor in(text);
+    MomentText m;
+    if (!ReadIsoOrEpoch(in, m) || !in.AtEnd()) return std::nullopt;
+    return m;
+}
+
+} // namespace brezzet::reading

@@ -1,0 +1,92 @@
+// Dates in words, in the -lang: language or English: 15 January 2024,
+// 15. Januar 2024, 15-Jan-2024, January 15, 2024, 2024. január 15., each
+// with an optional weekday first and an optional time after.
+#include "forms.h"
+#include "reading/time_of_day.h"
+
+namespace brezzet::reading {
+
+namespace {
+
+// What stands between two parts: a "." or "," after the first, then blanks or
+// a "-" or "/"; at least one of them.
+bool ReadPartSeparator(TextCursor& in) {
+    std::size_t start = in.Position();
+    in.TakeOneOf(".,");
+    if (!in.Blanks()) in.TakeOneOf("-/");
+    return in.Position() > start;
+}
+
+bool ReadMonthName(TextCursor& in, const CalendarWords& words, int& month) {
+    if (!AtNameStart(in)) return false;
+    std::optional<int> index = in.Name(words.Months());
+    if (!index) return false;
+    month = *index % 12 + 1;
+    return true;
+}
+
+bool ReadDay(TextCursor& in, int& day) {
+    return in.Number(1, 2, 1, 31, day);
+}
+
+bool ReadYear(TextCursor& in, int& year) {
+    return in.Number(4, 4, 1, 9999, year);
+}
+
+// The three orders: day month year, month day year, year month day.
+bool ReadDayFirst(TextCursor& in, const CalendarWords& words, CivilTime& c) {
+    return ReadDay(in, c.day) && ReadPartSeparator(in) && ReadMonthName(in, words, c.month) &&
+           ReadPartSeparator(in) && ReadYear(in, c.year);
+}
+
+bool ReadMonthFirst(TextCursor& in, const CalendarWords& words, CivilTime& c) {
+    return ReadMonthName(in, words, c.month) && ReadPartSeparator(in) && ReadDay(in, c.day) &&
+           ReadPartSeparator(in) && ReadYear(in, c.year);
+}
+
+bool ReadYearFirst(TextCursor& in, const CalendarWords& words, CivilTime& c) {
+    if (!ReadYear(in, c.year) || !ReadPartSeparator(in) || !ReadMonthName(in, words, c.month) ||
+        !ReadPartSeparator(in) || !ReadDay(in, c.day))
+        return false;
+    in.Take('.');
+    return true;
+}
+
+} // namespace
+
+bool ReadWordDate(TextCursor& in, const CalendarWords& words, FormFields& f) {
+    std::size_t start = in.Position();
+    if (AtNameStart(in)) {
+        // A weekday first, with a "." or "," after it, then blanks.
+        if (std::optional<int> index = in.Name(words.Weekdays())) {
+            in.TakeOneOf(".,");
+            if (in.Blanks())
+                f.weekday = *index % 7, start = in.Position();
+            else
+                in.MoveTo(start);
+        }
+    }
+    // The order that reads furthest.
+    using Order = bool (*)(TextCursor&, const CalendarWords&, CivilTime&);
+    std::size_t end = 0;
+    CivilTime date;
+    for (Order order : {ReadDayFirst, ReadMonthFirst, ReadYearFirst}) {
+        TextCursor attempt = in;
+        CivilTime c;
+        if (order(attempt, words, c) && attempt.Position() > end)
+            end = attempt.Position(), date = c;
+    }
+    if (end == 0) return false;
+    in.MoveTo(end);
+    f.moment.civil = date;
+    // A time after blanks, a "," allowed before them.
+    in.Take(',');
+    if (!in.Blanks() || !ReadTimeOfDay(in, f.moment.civil, f.moment.nanosecond, true)) {
+        in.MoveTo(end);
+        f.moment.civil = date;
+        f.moment.nanosecond = 0;
+    }
+    return true;
+}
+
+} // namespace brezzet::reading

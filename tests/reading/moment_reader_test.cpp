@@ -1,0 +1,234 @@
+// The forms of a moment's text beyond ISO 8601 and the typed date, each with
+// its near misses, and the longest reading at a line's start.
+#include <gtest/gtest.h>
+
+#include "reading/moment_reader.h"
+
+namespace brezzet::reading {
+namespace {
+
+// The clock of the cases: 2024-06-01 12:00:00 on the reading zone's wall.
+constexpr CivilTime kClock{2024, 6, 1, 12, 0, 0};
+
+ReadingContext Context(const char* language = nullptr, CivilTime clock = kClock) {
+    ReadingContext context;
+    context.language = language ? ParseLanguageCode(language) : 0;
+    context.clock = clock;
+    return context;
+}
+
+struct FormCase {
+    std::string_view text;
+    const char* language; // -lang:, nullptr for none
+    CivilTime civil;
+    int nanosecond = 0;
+    std::optional<int> offset = std::nullopt; // seconds east, when written
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) {
+    *os << '"' << c.text << "\" " << (c.language ? c.language : "");
+}
+
+class Form : public testing::TestWithParam<FormCase> {};
+
+TEST_P(Form, Reads) {
+    const FormCase& c = GetParam();
+    std::optional<MomentText> m = ReadMoment(c.text, Context(c.language));
+    ASSERT_TRUE(m.has_value());
+    MomentText expected;
+    expected.civil = c.civil;
+    expected.nanosecond = c.nanosecond;
+    expected.hasOffset = c.offset.has_value();
+    expected.offsetSeconds = c.offset.value_or(0);
+    EXPECT_EQ(*m, expected);
+    // The whole text is also the longest reading at its start.
+    std::optional<FoundMoment> found = FindMomentAtStart(c.text, Context(c.language));
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->length, c.text.size());
+    EXPECT_EQ(found->moment, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stamps, Form,
+    testing::Values(
+        FormCase{"20240115-103005", nullptr, {2024, 1, 15, 10, 30, 5}},
+        FormCase{"2024-01-15--10:30:05", nullptr, {2024, 1, 15, 10, 30, 5}},
+        FormCase{"20240115T103005", nullptr, {2024, 1, 15, 10, 30, 5}},
+        FormCase{"20240115t1030", nullptr, {2024, 1, 15, 10, 30, 0}},
+        FormCase{"20240115T103005.123Z", nullptr, {2024, 1, 15, 10, 30, 5}, 123000000, 0},
+        FormCase{"20240115T103005,5+0100", nullptr, {2024, 1, 15, 10, 30, 5}, 500000000, 3600},
+        FormCase{"20240115T103005-05:30", nullptr, {2024, 1, 15, 10, 30, 5}, 0, -19800},
+        FormCase{"20240115T103005+01", nullptr, {2024, 1, 15, 10, 30, 5}, 0, 3600},
+        FormCase{"20240229", nullptr, {2024, 2, 29, 0, 0, 0}},
+        FormCase{"2024-01-15 10:30", nullptr, {2024, 1, 15, 10, 30, 0}},
+        FormCase{"2024-01-15 9:05", nullptr, {2024, 1, 15, 9, 5, 0}},
+        FormCase{"2024-01-15 10:30+01:00", nullptr, {2024, 1, 15, 10, 30, 0}, 0, 3600}));
+
+INSTANTIATE_TEST_SUITE_P(
+    MailAndLogs, Form,
+    testing::Values(
+        FormCase{"Mon, 15 Jan 2024 10:30:05 +0100", nullptr, {2024, 1, 15, 10, 30, 5}, 0, 3600},
+        FormCase{"15 Jan 2024 10:30 GMT", nullptr, {2024, 1, 15, 10, 30, 0}, 0, 0},
+        FormCase{"fri,  5 JAN 2024 10:30:05 pdt", nullptr, {2024, 1, 5, 10, 30, 5}, 0, -25200},
+        FormCase{"Fri, 5 Jan 2024 10:30:05 EST", nullptr, {2024, 1, 5, 10, 30, 5}, 0, -18000},
+        FormCase{"Mon Jan 15 10:30:05 2024", nullptr, {2024, 1, 15, 10, 30, 5}},
+        FormCase{"Fri Jan  5 10:30:05 2024", nullptr, {2024, 1, 5, 10, 30, 5}},
+        FormCase{"Mon Jan 15 10:30:05 UTC 2024", nullptr, {2024, 1, 15, 10, 30, 5}, 0, 0},
+        FormCase{"15/Jan/2024:10:30:05 +0100", nullptr, {2024, 1, 15, 10, 30, 5}, 0, 3600},
+        FormCase{"15/Jan/2024:10:30:05", nullptr, {2024, 1, 15, 10, 30, 5}},
+        FormCase{"Jan 15 10:30:05", nullptr, {2024, 1, 15, 10, 30, 5}},
+        FormCase{"Jan 15 10:30:05.250", nullptr, {2024, 1, 15, 10, 30, 5}, 250000000},
+        // The syslog year: the clock's, unless that is more than a day ahead.
+        FormCase{"Jun  2 12:00:00", nullptr, {2024, 6, 2, 12, 0, 0}},
+        FormCase{"Jun  2 12:00:01", nullptr, {2023, 6, 2, 12, 0, 1}},
+        FormCase{"Dec 31 23:59:59", nullptr, {2023, 12, 31, 23, 59, 59}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, Form,
+    testing::Values(FormCase{"15 January 2024", nullptr, {2024, 1, 15, 0, 0, 0}},
+                    FormCase{"15-Jan-2024", nullptr, {2024, 1, 15, 0, 0, 0}},
+                    FormCase{"January 15, 2024", nullptr, {2024, 1, 15, 0, 0, 0}},
+                    FormCase{"Jan 15 2024 10:30", nullptr, {2024, 1, 15, 10, 30, 0}},
+                    FormCase{"Monday, January 15, 2024, 10:30:05.5",
+                             nullptr,
+                             {2024, 1, 15, 10, 30, 5},
+                             500000000},
+                    FormCase{"2024 January 15", nullptr, {2024, 1, 15, 0, 0, 0}},
+                    FormCase{"15 JANUARY 2024 10:30 pm", nullptr, {2024, 1, 15, 22, 30, 0}},
+                    FormCase{"15 January 2024 12:00 a.m.", nullptr, {2024, 1, 15, 0, 0, 0}},
+                    FormCase{"15 January 2024 12:00PM", nullptr, {2024, 1, 15, 12, 0, 0}},
+                    FormCase{"15\xc2\xa0January\xe2\x80\xaf"
+                             "2024",
+                             nullptr,
+                             {2024, 1, 15, 0, 0, 0}},
+                    FormCase{"15. Januar 2024", "de-DE", {2024, 1, 15, 0, 0, 0}},
+                    FormCase{"Montag, 15. Januar 2024 10:30", "de-DE", {2024, 1, 15, 10, 30, 0}},
+                    FormCase{"15. MÄRZ 2024", "de-DE", {2024, 3, 15, 0, 0, 0}},
+                    FormCase{"15 January 2024", "de-DE", {2024, 1, 15, 0, 0, 0}},
+                    FormCase{"2024. január 15.", "hu-HU", {2024, 1, 15, 0, 0, 0}},
+                    // June's Czech name begins July's: the longer name wins
+                    FormCase{"15. červenec 2024", "cs-CZ", {2024, 7, 15, 0, 0, 0}},
+                    FormCase{"15. ČERVEN 2024", "cs-CZ", {2024, 6, 15, 0, 0, 0}},
+                    FormCase{"mardi 16 janvier 2024", "fr-FR", {2024, 1, 16, 0, 0, 0}},
+                    FormCase{"2024. január 15. 10:30", "hu-HU", {2024, 1, 15, 10, 30, 0}},
+                    FormCase{"01/15/2024  10:30 PM", nullptr, {2024, 1, 15, 22, 30, 0}},
+                    FormCase{"01/15/2024 12:30:05 AM", nullptr, {2024, 1, 15, 0, 30, 5}},
+                    FormCase{"Mon 01/15/2024 1:05 p.m.", nullptr, {2024, 1, 15, 13, 5, 0}},
+                    FormCase{"15.01.2024 10:30 PM", "de-DE", {2024, 1, 15, 22, 30, 0}}));
+
+// Texts that no form reads.
+struct Refused {
+    std::string_view text;
+    const char* language = nullptr;
+};
+
+void PrintTo(const Refused& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
+
+class RefusedForm : public testing::TestWithParam<Refused> {};
+
+TEST_P(RefusedForm, IsNone) {
+    EXPECT_FALSE(ReadMoment(GetParam().text, Context(GetParam().language)).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NearMisses, RefusedForm,
+    testing::Values(
+        // a weekday the date does not have
+        Refused{"Tue, 15 Jan 2024 10:30:05 +0100"}, Refused{"Tue Jan 15 10:30:05 2024"},
+        Refused{"Tuesday, 15 January 2024"}, Refused{"Dienstag, 15. Januar 2024", "de-DE"},
+        // a day the month does not have
+        Refused{"29 February 2023"}, Refused{"20230229"}, Refused{"Feb 29 2023"},
+        Refused{"31/Apr/2024:10:30:05 +0100"}, Refused{"30 February 2024"},
+        // 24:00, and hours beyond the twelve-hour clock
+        Refused{"15 January 2024 24:00"}, Refused{"20240115T240000"}, Refused{"Jan 15 24:00:00"},
+        Refused{"01/15/2024 13:30 PM"}, Refused{"01/15/2024 0:30 AM"},
+        // two-digit years
+        Refused{"15 Jan 24"}, Refused{"Mon, 15 Jan 24 10:30:05 +0100"}, Refused{"240115"},
+        Refused{"January 15, 24"},
+        // a month of another language than -lang:'s and English
+        Refused{"15. Januar 2024"}, Refused{"15 janvier 2024", "de-DE"},
+        // trailing text
+        Refused{"15 January 2024 x"}, Refused{"Jan 15 10:30:05 x"}, Refused{"20240115-103005 "},
+        Refused{"15 January 2024 10:30 CET"}, Refused{"01/15/2024 10:30 PMx"},
+        // torn forms
+        Refused{"15 January"}, Refused{"January 2024"}, Refused{"Jan 15"}, Refused{"Mon"},
+        Refused{"Mon, 15 Jan 2024 10:30:05 +01"}, Refused{"2024011"}, Refused{"202401150"},
+        Refused{"20240115-1030"}, Refused{"2024-01-15  10:30"}, Refused{"2024-01-15T10:30"},
+        Refused{"Jan 15 10:30:05 2024 extra"}, Refused{"15/Jan/2024:10:30"}, Refused{""}));
+
+// The syslog year across New Year: the clock just after midnight on 1
+// January reads the last of December into the year before, the first of
+// January into its own.
+TEST(SyslogYear, CrossesNewYear) {
+    ReadingContext context = Context(nullptr, CivilTime{2025, 1, 1, 0, 5, 0});
+    EXPECT_EQ(ReadMoment("Dec 31 23:59:00", context)->civil, (CivilTime{2024, 12, 31, 23, 59, 0}));
+    EXPECT_EQ(ReadMoment("Jan  1 00:04:00", context)->civil, (CivilTime{2025, 1, 1, 0, 4, 0}));
+    EXPECT_EQ(ReadMoment("Jan  2 00:05:00", context)->civil, (CivilTime{2025, 1, 2, 0, 5, 0}));
+    EXPECT_EQ(ReadMoment("Jan  2 00:05:01", context)->civil, (CivilTime{2024, 1, 2, 0, 5, 1}));
+    // 29 February in the clock's year when it has none: none; the year
+    // before, a leap year, takes it when the clock's would be ahead.
+    EXPECT_FALSE(ReadMoment("Feb 29 10:00:00", Context(nullptr, {2025, 3, 15, 0, 0, 0})));
+    EXPECT_EQ(ReadMoment("Feb 29 10:00:00", context)->civil, (CivilTime{2024, 2, 29, 10, 0, 0}));
+}
+
+// The longest text at a line's start that reads, and how much of it.
+struct LineCase {
+    std::string_view line;
+    std::size_t length; // 0: none
+    CivilTime civil = {};
+};
+
+TEST(FindMomentAtStart, TakesTheLongestReading) {
+    const LineCase cases[] = {
+        {"2024-01-15T10:30:05Z GET /", 20, {2024, 1, 15, 10, 30, 5}},
+        {"2024-01-15T10:30:05.123456789+01:00 x", 35, {2024, 1, 15, 10, 30, 5}},
+        {"2024-01-15 10:30:05 message", 19, {2024, 1, 15, 10, 30, 5}},
+        {"2024-01-15 10:30 message", 16, {2024, 1, 15, 10, 30, 0}},
+        {"2024-01-15 message", 10, {2024, 1, 15, 0, 0, 0}},
+        {"2024-01-15T10:30:05.1234567890", 19, {2024, 1, 15, 10, 30, 5}},
+        {"Jan 15 10:30:05 host sshd[1]: x", 15, {2024, 1, 15, 10, 30, 5}},
+        {"Jan 15 10:30:05 2024 x", 20, {2024, 1, 15, 10, 30, 5}},
+        {"15/Jan/2024:10:30:05 +0100] \"GET\"", 26, {2024, 1, 15, 10, 30, 5}},
+        {"Mon, 15 Jan 2024 10:30:05 +0100: mail", 31, {2024, 1, 15, 10, 30, 5}},
+        {"15 January 2024: release", 15, {2024, 1, 15, 0, 0, 0}},
+        {"01/15/2024  10:30 PM    <DIR>  x", 20, {2024, 1, 15, 22, 30, 0}},
+        {"01/15/2024 10:30 PMx", 16, {2024, 1, 15, 10, 30, 0}},
+        {"20240115-103005.log", 15, {2024, 1, 15, 10, 30, 5}},
+        {"@1700000000 x", 11, {2023, 11, 14, 22, 13, 20}},
+        // A date that goes on as CLDR writes it is read with its time.
+        {"9/5/2024, 9:05:07 PM x", 20, {2024, 9, 5, 21, 5, 7}},
+        {"Thursday, September 5, 2024 at 9:05:07 PM y", 41, {2024, 9, 5, 21, 5, 7}},
+        {"Tue, 15 Jan 2024 10:30:05 +0100", 0},
+        {"no date here", 0},
+        {"12345", 0},
+        {"", 0},
+    };
+    // The names gathered once for a run read as those gathered for a text.
+    ReadingContext gathered = Context();
+    gathered.words = std::make_shared<const CalendarWords>(gathered.language);
+    for (const LineCase& c : cases) {
+        std::optional<FoundMoment> found = FindMomentAtStart(c.line, Context());
+        std::optional<FoundMoment> again = FindMomentAtStart(c.line, gathered);
+        EXPECT_EQ(found.has_value(), again.has_value()) << c.line;
+        if (found && again) {
+            EXPECT_EQ(found->length, again->length) << c.line;
+            EXPECT_EQ(found->moment, again->moment) << c.line;
+        }
+        if (c.length == 0) {
+            EXPECT_FALSE(found.has_value()) << c.line;
+            continue;
+        }
+        ASSERT_TRUE(found.has_value()) << c.line;
+        EXPECT_EQ(found->length, c.length) << c.line;
+        if (!found->moment.fromEpoch) {
+            EXPECT_EQ(found->moment.civil, c.civil) << c.line;
+        }
+        // The text found reads by itself to the same moment.
+        EXPECT_EQ(ReadMoment(c.line.substr(0, found->length), Context()), found->moment) << c.line;
+    }
+}
+
+} // namespace
+} // namespace brezzet::reading
