@@ -562,10 +562,10 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
     // and a Unicode blank is one step, as the reading of it is.
     auto addText = [&](std::string_view t) {
         while (!t.empty()) {
-            const bool blanks = moment::BlankLengthAt(t) > 0;
+            const bool blanks = BlankLengthAt(t) > 0;
             std::size_t n = 0;
             while (n < t.size()) {
-                const std::size_t blank = moment::BlankLengthAt(t.substr(n));
+                const std::size_t blank = BlankLengthAt(t.substr(n));
                 if ((blank > 0) != blanks) break;
                 n += blank > 0 ? blank : 1;
             }
