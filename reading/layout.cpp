@@ -17,7 +17,6 @@
 #include "reading/text_cursor.h"
 #include "text/ascii.h"
 #include "text/case.h"
-#include "text/utf.h"
 
 namespace brezzet::reading {
 
@@ -110,105 +109,23 @@ char AsciiLower(char c) {
 // --- Reading primitives: each reads at the cursor and moves it past what it
 // read, or gives none (the cursor then stands anywhere).
 
-// The first character of the text at `at`, case-folded into out (UTF-8);
-// returns its length in the text. Folding takes a character to upper case
-// and back to lower, so that the letters whose upper cases meet (Turkish
-// "ı" and "i" both give "I") read alike. A byte that starts no well-formed
-// character stands for itself.
-std::size_t FoldedCharacter(std::string_view text, std::size_t at, char (&out)[4],
-                            std::size_t& outLength) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data()) + at;
-    if (bytes[0] < 0x80) { // ASCII folds as ASCII: the common case, kept short
-        out[0] = AsciiLower(char(bytes[0]));
-        outLength = 1;
-        return 1;
-    }
-    const int length = text::WellFormedSequenceLength(bytes, text.size() - at);
-    if (length == 1 || length == 2) { // the case mapping changes no longer ones
-        const char16_t unit = length == 1
-                                  ? char16_t(bytes[0])
-                                  : char16_t(((bytes[0] & 0x1Fu) << 6) | (bytes[1] & 0x3Fu));
-        const char16_t folded = text::ToLowerUnit(text::ToUpperUnit(unit));
-        if (folded < 0x80) {
-            out[0] = char(folded);
-            outLength = 1;
-        } else if (folded < 0x800) {
-            out[0] = char(0xC0 | (folded >> 6));
-            out[1] = char(0x80 | (folded & 0x3F));
-            outLength = 2;
-        } else {
-            out[0] = char(0xE0 | (folded >> 12));
-            out[1] = char(0x80 | ((folded >> 6) & 0x3F));
-            out[2] = char(0x80 | (folded & 0x3F));
-            outLength = 3;
-        }
-        return std::size_t(length);
-    }
-    const std::size_t n = length > 0 ? std::size_t(length) : 1;
-    for (std::size_t i = 0; i < n; ++i)
-        out[i] = char(bytes[i]);
-    outLength = n;
-    return n;
-}
-
-String FoldedText(std::string_view text) {
-    String folded;
-    for (std::size_t at = 0; at < text.size();) {
-        char c[4];
-        std::size_t n = 0;
-        at += FoldedCharacter(text, at, c, n);
-        folded.append(c, n);
-    }
-    return folded;
-}
-
-// Where the folded name ends when the text at `at` reads it, case ignored;
-// npos when it does not.
-std::size_t ReadFoldedName(std::string_view text, std::size_t at, std::string_view folded) {
-    std::size_t matched = 0;
-    while (matched < folded.size()) {
-        if (at >= text.size()) return std::string_view::npos;
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            if (AsciiLower(text[at]) != folded[matched]) return std::string_view::npos;
-            ++at, ++matched;
-            continue;
-        }
-        char c[4];
-        std::size_t n = 0;
-        const std::size_t taken = FoldedCharacter(text, at, c, n);
-        if (folded.substr(matched, n) != std::string_view(c, n)) return std::string_view::npos;
-        matched += n;
-        at += taken;
-    }
-    return at;
-}
-
-// The index of the longest of the names that the text reads at the cursor.
-// Names are compared folded as FoldedCharacter folds them, which the shared
-// cursor's own name match does not do for letters whose upper cases meet.
+// The index of the longest of the names that the text reads at the cursor,
+// case folded as the cursor's names are.
 template <std::size_t N>
 std::optional<int> ReadLongestName(TextCursor& cursor, const std::array<String, N>& names,
                                    bool dotFollows) {
-    if (cursor.AtEnd()) return std::nullopt;
-    // The first character folded once: most names part with the text there,
-    // which matters where a line is searched at every letter.
-    char first[4];
-    std::size_t firstLength = 0;
-    FoldedCharacter(cursor.Text(), cursor.Position(), first, firstLength);
-    const std::string_view firstFolded(first, firstLength);
+    const std::string_view rest = cursor.Rest();
     std::optional<int> best;
-    std::size_t bestEnd = 0;
+    std::size_t bestLength = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        if (names[i].empty() || std::string_view(names[i]).substr(0, firstLength) != firstFolded)
-            continue;
-        const std::size_t end = ReadFoldedName(cursor.Text(), cursor.Position(), names[i]);
-        if (end != std::string_view::npos && end > bestEnd) best = int(i), bestEnd = end;
+        const std::size_t length = text::FoldedPrefixLength(rest, names[i]);
+        if (length > bestLength) best = int(i), bestLength = length;
     }
     if (!best) return best;
     // Without its dot the name's letters are still read: the same month or
     // weekday.
-    if (dotFollows && names[std::size_t(*best)].ends_with('.')) --bestEnd;
-    cursor.MoveTo(bestEnd);
+    if (dotFollows && names[std::size_t(*best)].ends_with('.')) --bestLength;
+    cursor.Advance(bestLength);
     return best;
 }
 
@@ -312,7 +229,7 @@ std::optional<int> ReadMarker(TextCursor& cursor) {
     return std::nullopt;
 }
 
-// The month and weekday names of one language, case-folded, in runs of 12
+// The month and weekday names of one language, in runs of 12
 // months or 7 weekdays: the translation table's full and short names, then
 // CLDR's wide and abbreviated names in format and stand-alone context (the
 // genitive "září" of Czech, the dotted "szept." of Hungarian). A language
@@ -328,22 +245,22 @@ NameTable MakeNameTable(LanguageCode language) {
     NameTable table;
     table.language = language;
     for (int m = 0; m < 12; ++m) {
-        table.months[std::size_t(m)] = FoldedText(lang::MonthName(m, language));
-        table.months[std::size_t(m + 12)] = FoldedText(lang::ShortMonthName(m, language));
+        table.months[std::size_t(m)] = lang::MonthName(m, language);
+        table.months[std::size_t(m + 12)] = lang::ShortMonthName(m, language);
     }
     for (int d = 0; d < 7; ++d) {
-        table.days[std::size_t(d)] = FoldedText(lang::DayName(d, language));
-        table.days[std::size_t(d + 7)] = FoldedText(lang::ShortDayName(d, language));
+        table.days[std::size_t(d)] = lang::DayName(d, language);
+        table.days[std::size_t(d + 7)] = lang::ShortDayName(d, language);
     }
     std::size_t run = 2;
     for (lang::CldrContext context : {lang::CldrContext::kFormat, lang::CldrContext::kStandAlone})
         for (lang::CldrWidth width : {lang::CldrWidth::kWide, lang::CldrWidth::kAbbreviated}) {
             const lang::CldrNames months = lang::CldrMonthNames(language, context, width);
             for (std::size_t m = 0; m < 12 && m < months.size(); ++m)
-                table.months[12 * run + m] = FoldedText(months[m]);
+                table.months[12 * run + m] = String(months[m]);
             const lang::CldrNames days = lang::CldrWeekdayNames(language, context, width);
             for (std::size_t d = 0; d < 7 && d < days.size(); ++d)
-                table.days[7 * run + d] = FoldedText(days[d]);
+                table.days[7 * run + d] = String(days[d]);
             ++run;
         }
     return table;

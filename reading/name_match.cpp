@@ -1,5 +1,7 @@
 #include "reading/name_match.h"
 
+#include "text/case.h"
+
 namespace brezzet::reading {
 
 namespace {
@@ -33,7 +35,7 @@ std::size_t MatchNameAt(const TextCursor& at, std::string_view name) {
         while (!scan.AtEnd() && !scan.AtBlank() && ApostropheLength(scan.Rest()) == 0)
             scan.Advance(1);
         std::string_view piece = name.substr(want.Position(), scan.Position() - want.Position());
-        std::size_t taken = MatchIgnoringCase(in.Rest(), piece);
+        std::size_t taken = text::FoldedPrefixLength(in.Rest(), piece);
         if (taken == 0) return 0;
         want.Advance(piece.size()), in.Advance(taken);
     }

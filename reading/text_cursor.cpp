@@ -1,50 +1,8 @@
 #include "reading/text_cursor.h"
 
 #include "text/case.h"
-#include "text/utf.h"
 
 namespace brezzet::reading {
-
-namespace {
-
-// The character at the start of text folded to lower case, and its length in
-// bytes; a byte that starts no well-formed sequence stands for itself.
-struct Folded {
-    char32_t code;
-    std::size_t length;
-};
-
-Folded FoldedAt(std::string_view text) {
-    auto bytes = reinterpret_cast<const unsigned char*>(text.data());
-    if (bytes[0] < 0x80) return {char32_t(text::ToAsciiLower(text[0])), 1};
-    int length = text::WellFormedSequenceLength(bytes, text.size());
-    if (length < 2) return {char32_t(0x110000 + bytes[0]), 1};
-    char32_t code = bytes[0] & (0x7F >> length);
-    for (int i = 1; i < length; ++i)
-        code = code << 6 | (bytes[i] & 0x3F);
-    if (code < 0x10000) code = text::ToLowerUnit(char16_t(code));
-    return {code, std::size_t(length)};
-}
-
-} // namespace
-
-std::size_t MatchIgnoringCase(std::string_view text, std::string_view name) {
-    std::size_t t = 0, n = 0;
-    while (n < name.size()) {
-        if (t == text.size()) return 0;
-        // The common case: two ASCII bytes, the same but for case or not.
-        auto a0 = static_cast<unsigned char>(text[t]), b0 = static_cast<unsigned char>(name[n]);
-        if (a0 < 0x80 && b0 < 0x80) {
-            if (text::ToAsciiLower(char(a0)) != text::ToAsciiLower(char(b0))) return 0;
-            ++t, ++n;
-            continue;
-        }
-        Folded a = FoldedAt(text.substr(t)), b = FoldedAt(name.substr(n));
-        if (a.code != b.code) return 0;
-        t += a.length, n += b.length;
-    }
-    return t;
-}
 
 bool TextCursor::FractionDigits(int& nanosecond) {
     constexpr int kMaxDigits = 9;
@@ -100,7 +58,7 @@ std::optional<int> TextCursor::Name(std::span<const std::string_view> names) {
     std::size_t bestLength = 0;
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (names[i].empty()) continue;
-        std::size_t length = MatchIgnoringCase(rest, names[i]);
+        std::size_t length = text::FoldedPrefixLength(rest, names[i]);
         if (length > bestLength) best = int(i), bestLength = length;
     }
     pos_ += bestLength;

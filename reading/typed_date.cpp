@@ -30,15 +30,11 @@ std::size_t LetterLength(const TextCursor& in) {
     std::string_view rest = in.Rest();
     if (rest.empty()) return 0;
     if (text::IsAsciiLetter(rest[0])) return 1;
-    auto bytes = reinterpret_cast<const unsigned char*>(rest.data());
-    int length = text::WellFormedSequenceLength(bytes, rest.size());
-    if (length < 2) return 0;
-    char32_t code = bytes[0] & (0x7F >> length);
-    for (int i = 1; i < length; ++i)
-        code = code << 6 | (bytes[i] & 0x3F);
+    const text::Utf8Char c = text::DecodeUtf8(rest);
+    if (c.code < 0x80 || c.code >= text::kStrayByte) return 0;
     for (const Range& r : kNotLetters)
-        if (code >= r.first && code <= r.last) return 0;
-    return std::size_t(length);
+        if (c.code >= r.first && c.code <= r.last) return 0;
+    return c.length;
 }
 
 // One or more letters, then at most one "." or ",".

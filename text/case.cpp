@@ -64,6 +64,31 @@ char16_t ToLowerUnit(char16_t unit) {
     return unit < kCaseLimit ? LowerMap()[unit] : unit;
 }
 
+char32_t FoldCase(char32_t code) {
+    if (code < 0x80) return code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code;
+    if (code >= kCaseLimit) return code;
+    // The upper case may lie beyond the table ("ɐ" is "Ɐ"), and stays.
+    return ToLowerUnit(ToUpperUnit(char16_t(code)));
+}
+
+std::size_t FoldedPrefixLength(std::string_view text, std::string_view name) {
+    std::size_t t = 0, n = 0;
+    while (n < name.size()) {
+        if (t == text.size()) return 0;
+        // The common case: two ASCII bytes, the same but for case or not.
+        const auto a = static_cast<unsigned char>(text[t]), b = static_cast<unsigned char>(name[n]);
+        if (a < 0x80 && b < 0x80) {
+            if (FoldCase(a) != FoldCase(b)) return 0;
+            ++t, ++n;
+            continue;
+        }
+        const Utf8Char x = DecodeUtf8(text.substr(t)), y = DecodeUtf8(name.substr(n));
+        if (FoldCase(x.code) != FoldCase(y.code)) return 0;
+        t += x.length, n += y.length;
+    }
+    return t;
+}
+
 String ToUpper(std::string_view text, int charset) {
     return MapCase(text, charset, UpperMap());
 }

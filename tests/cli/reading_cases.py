@@ -66,6 +66,11 @@ CASES = [
     reads("15 January 2024", "2024-01-15T00:00:00Z", "de-DE"),
     reads("2024. január 15.", "2024-01-15T00:00:00Z", "hu-HU"),
     reads("15 juin 2024 10:30", "2024-06-15T10:30:00Z", "fr-FR"),
+    # names fold to upper case and back: a dotless i reads as i, as under -in:
+    reads("15 Aprıl 2024", "2024-04-15T00:00:00Z"),
+    dict(name="reads '15 Aprıl 2024' by a layout",
+         args=ISO_UTC + ["-in:%3:d %2:Month %1:d", "-at:15 Aprıl 2024"],
+         stdout=b"2024-04-15T00:00:00Z", clock=False, env={"TZ": "UTC"}),
     # the twelve-hour clock
     reads("01/15/2024  10:30 PM", "2024-01-15T22:30:00Z"),
     reads("01/15/2024 12:05 a.m.", "2024-01-15T00:05:00Z"),

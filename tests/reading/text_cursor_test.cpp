@@ -23,9 +23,10 @@ void PrintTo(const NameCase& c, std::ostream* os) {
 
 class CursorName : public testing::TestWithParam<NameCase> {};
 
-// June's name is a prefix of July's in Czech; März has an umlaut.
+// June's name is a prefix of July's in Czech; März has an umlaut. A dotless
+// i folds as i does (both are I in upper case).
 constexpr std::array kNames{"Červen"sv,  "Červenec"sv, "März"sv, "Jan"sv,
-                            "January"sv, ""sv,         "ÉTÉ"sv};
+                            "January"sv, ""sv,         "ÉTÉ"sv,  "April"sv};
 
 TEST_P(CursorName, MatchesLongestIgnoringCase) {
     const NameCase& c = GetParam();
@@ -40,8 +41,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NameCase{"Červenec 2024", 1, 9}, NameCase{"červen 2024", 0, 7},
                     NameCase{"ČERVENEC", 1, 9}, NameCase{"MÄRZ 2024", 2, 5}, NameCase{"märz", 2, 5},
                     NameCase{"MARZ", -1, 0}, NameCase{"jan 5", 3, 3}, NameCase{"JANUARY", 4, 7},
-                    NameCase{"Janu", 3, 3}, NameCase{"été", 6, 5}, NameCase{"Ja", -1, 0},
-                    NameCase{"", -1, 0}, NameCase{"\xff\xfe", -1, 0}, NameCase{"M\xc3", -1, 0}));
+                    NameCase{"Janu", 3, 3}, NameCase{"Aprıl 2024", 7, 6}, NameCase{"APRİL", 7, 6},
+                    NameCase{"été", 6, 5}, NameCase{"Ja", -1, 0}, NameCase{"", -1, 0},
+                    NameCase{"\xff\xfe", -1, 0}, NameCase{"M\xc3", -1, 0}));
 
 struct OffsetCase {
     std::string_view text;

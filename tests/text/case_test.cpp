@@ -69,6 +69,57 @@ TEST(CaseUnits, AsciiRangeIsPlainAsciiCasing) {
     }
 }
 
+TEST(FoldCase, UpperThenLower) {
+    const struct {
+        char32_t code, folded;
+    } cases[] = {
+        {U'a', U'a'},           {U'A', U'a'},           {U'5', U'5'},
+        {U'Ä', U'ä'},           {U'ı', U'i'},           {U'İ', U'i'},
+        {U'ſ', U's'},           {U'ς', U'σ'},           {U'Σ', U'σ'},
+        {U'µ', U'μ'},           {U'ǅ', U'ǆ'},           {U'ß', U'ß'},
+        {U'\u1E00', U'\u1E00'}, {U'\uFF21', U'\uFF21'}, {kStrayByte + 0xC3, kStrayByte + 0xC3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(int(FoldCase(c.code)), int(c.folded)) << int(c.code);
+}
+
+// Names that matched by their lower case still match folded: the fold only
+// joins more characters (so a text that read goes on reading), and folding
+// twice is folding once (so a name folded ahead of time matches as itself).
+TEST(FoldCase, JoinsWhatLowerCaseJoinedAndIsStable) {
+    for (char32_t a = 0; a < 0x800; ++a) {
+        EXPECT_EQ(FoldCase(FoldCase(a)), FoldCase(a)) << int(a);
+        for (char32_t b = a + 1; b < 0x800; ++b) {
+            if (ToLowerUnit(char16_t(a)) == ToLowerUnit(char16_t(b))) {
+                EXPECT_EQ(FoldCase(a), FoldCase(b)) << int(a) << " " << int(b);
+            }
+        }
+    }
+}
+
+TEST(FoldedPrefixLength, BytesOfTheTextThatSpellTheName) {
+    const struct {
+        std::string_view text, name;
+        std::size_t length;
+    } cases[] = {
+        {"April 2024", "april", 5},
+        {"APRIL", "April", 5},
+        {"Aprıl 2024", "April", 6}, // the dotless i folds as i does
+        {"APRİL", "april", 6},
+        {"MÄRZ 2024", "März", 5},
+        {"ČERVENEC", "červenec", 9},
+        {"märz", "MÄRZ", 5},
+        {"Marz", "März", 0},
+        {"Ap", "April", 0},
+        {"April", "", 0},
+        {"\xC3rz", "\xC3rz", 3}, // a stray byte matches itself
+        {"\xC3rz", "Ärz", 0},
+        {"十二月", "十二月", 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FoldedPrefixLength(c.text, c.name), c.length) << c.text << " " << c.name;
+}
+
 TEST(CaseText, Utf8Texts) {
     const struct {
         const char* text;

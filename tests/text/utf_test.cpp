@@ -20,6 +20,29 @@ constexpr std::u16string_view operator""_w(const char16_t* s, std::size_t n) {
     return {s, n};
 }
 
+TEST(DecodeUtf8, CodePointAndLength) {
+    const struct {
+        std::string_view text;
+        char32_t code;
+        std::size_t length;
+    } cases[] = {
+        {"a", U'a', 1},
+        {"\xC3\xA4x", U'ä', 2},
+        {"\xE2\x80\xAF", U'\u202F', 3},
+        {"\xF0\x9F\x98\x80", U'\U0001F600', 4},
+        {"\xC3", text::kStrayByte + 0xC3, 1},             // cut short
+        {"\xC0\x80", text::kStrayByte + 0xC0, 1},         // overlong
+        {"\x80\x80", text::kStrayByte + 0x80, 1},         // a continuation byte first
+        {"\xF4\x90\x80\x80", text::kStrayByte + 0xF4, 1}, // beyond U+10FFFF
+        {"", 0, 0},
+    };
+    for (const auto& c : cases) {
+        const text::Utf8Char got = text::DecodeUtf8(c.text);
+        EXPECT_EQ(int(got.code), int(c.code)) << c.text;
+        EXPECT_EQ(got.length, c.length) << c.text;
+    }
+}
+
 TEST(Utf8ToWide, UnitsOfEachSequence) {
     using namespace std::string_view_literals;
     const DecodeCase cases[] = {

@@ -125,7 +125,8 @@ class TextCursor {
     bool Offset(int& seconds, bool hoursAlone = true);
 
     // The name of the list that the text at the cursor starts with, its case
-    // ignored by simple case mapping ("MÄRZ" is "März"); of several, the
+    // folded as text::FoldCase folds it ("MÄRZ" is "März", "Aprıl" is
+    // "April"); of several, the
     // longest ("Červenec" before "Červen"). The index in the list; none (and
     // no move) when no name matches. Empty names never match.
     std::optional<int> Name(std::span<const std::string_view> names);
@@ -134,9 +135,5 @@ class TextCursor {
     std::string_view text_;
     std::size_t pos_ = 0;
 };
-
-// How many bytes of text start with name when case is ignored as
-// TextCursor::Name ignores it, 0 when text does not start with it.
-std::size_t MatchIgnoringCase(std::string_view text, std::string_view name);
 
 } // namespace brezzet::reading

@@ -62,4 +62,26 @@ constexpr bool IsUtf8Continuation(unsigned char b) {
 // U+10FFFF are not well-formed; three-byte surrogates are.
 int WellFormedSequenceLength(const unsigned char* bytes, std::size_t count);
 
+// One character at the start of a UTF-8 text: its code point and its length
+// in bytes. A byte that starts no well-formed sequence is a character of its
+// own, one byte long, with the code kStrayByte + byte: beyond every code
+// point, so it equals no character but the same byte.
+struct Utf8Char {
+    char32_t code = 0;
+    std::size_t length = 0;
+};
+constexpr char32_t kStrayByte = 0x110000;
+// The character at the start of the text; {0, 0} for an empty text.
+inline Utf8Char DecodeUtf8(std::string_view text) {
+    if (text.empty()) return {};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (bytes[0] < 0x80) return {bytes[0], 1};
+    const int length = WellFormedSequenceLength(bytes, text.size());
+    if (length < 2) return {kStrayByte + bytes[0], 1};
+    char32_t code = bytes[0] & (0x7F >> length);
+    for (int i = 1; i < length; ++i)
+        code = code << 6 | (bytes[i] & 0x3F);
+    return {code, std::size_t(length)};
+}
+
 } // namespace brezzet::text
