@@ -23,7 +23,9 @@ runs_of() {
 }
 
 . fuzz/setup.sh "$@"
-ninja -C "$build" "${targets[@]/#/check_}" >/dev/null
+# The build's own lines only when it fails: then they say why.
+ninja -C "$build" "${targets[@]/#/check_}" >"$build/ninja.log" 2>&1 ||
+  { cat "$build/ninja.log"; echo "fuzz: the targets did not build"; exit 1; }
 mkdir -p "$build/check"
 
 run_one() {

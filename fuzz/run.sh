@@ -11,7 +11,9 @@ seconds=${1:-60}
 shift || true
 
 . fuzz/setup.sh "$@"
-ninja -C "$build" "${targets[@]/#/fuzz_}" >/dev/null
+# The build's own lines only when it fails: then they say why.
+ninja -C "$build" "${targets[@]/#/fuzz_}" >"$build/ninja.log" 2>&1 ||
+  { cat "$build/ninja.log"; echo "fuzz: the targets did not build"; exit 1; }
 
 mkdir -p "$build/artifacts" "$build/logs"
 jobs=${JOBS:-$(nproc)}
