@@ -19,6 +19,13 @@
 namespace brezzet {
 namespace {
 
+// The context of a language, as the readers take it.
+reading::ReadingContext In(LanguageCode language) {
+    reading::ReadingContext context;
+    context.language = language;
+    return context;
+}
+
 using reading::MatchNameAt;
 using reading::TextCursor;
 
@@ -59,7 +66,7 @@ void CheckMatch(std::string_view text, std::size_t pos, std::string_view name) {
 }
 
 void CheckMoment(std::string_view text, LanguageCode language) {
-    std::optional<moment::MomentText> read = reading::ReadCldrMoment(text, language);
+    std::optional<moment::MomentText> read = reading::ReadCldrMoment(text, In(language));
     if (!read) return;
     const moment::CivilTime& c = read->civil;
     Check(c.year >= 1 && c.year <= 9999 && c.month >= 1 && c.month <= 12 && c.day >= 1 &&
@@ -68,14 +75,15 @@ void CheckMoment(std::string_view text, LanguageCode language) {
           c.second < 60);
     Check(!read->hasOffset && !read->fromEpoch && read->nanosecond >= 0 &&
           read->nanosecond < 1000000000);
-    Check(reading::ReadCldrMoment(FlipAsciiCase(text), language) == read);
+    Check(reading::ReadCldrMoment(FlipAsciiCase(text), In(language)) == read);
 }
 
 void CheckStart(std::string_view line, LanguageCode language) {
-    std::optional<moment::CldrMomentAtStart> found = reading::FindCldrMomentAtStart(line, language);
+    std::optional<reading::CldrMomentAtStart> found =
+        reading::FindCldrMomentAtStart(line, In(language));
     if (!found) return;
     Check(found->length > 0 && found->length <= line.size());
-    Check(reading::ReadCldrMoment(line.substr(0, found->length), language) == found->moment);
+    Check(reading::ReadCldrMoment(line.substr(0, found->length), In(language)) == found->moment);
 }
 
 } // namespace

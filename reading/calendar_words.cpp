@@ -3,6 +3,7 @@
 #include <array>
 
 #include "lang/calendar_names.h"
+#include "lang/cldr_dates.h"
 #include "text/charset.h"
 
 namespace brezzet::reading {
@@ -19,6 +20,9 @@ constexpr std::array kEnglishMonths{
 constexpr std::array kEnglishWeekdays{
     "Sunday"sv, "Monday"sv, "Tuesday"sv, "Wednesday"sv, "Thursday"sv, "Friday"sv, "Saturday"sv,
     "Sun"sv,    "Mon"sv,    "Tue"sv,     "Wed"sv,       "Thu"sv,      "Fri"sv,    "Sat"sv};
+
+// Where the runs of the translation table's names start in TableNames.
+constexpr std::size_t kTableMonths = 0, kTableWeekdays = 24, kTableSize = 38;
 
 } // namespace
 
@@ -37,25 +41,51 @@ std::string_view CalendarWords::ScanOrder() const {
     return *scanOrder_;
 }
 
-const CalendarWords::Names& CalendarWords::Gathered() const {
-    if (names_) return *names_;
-    Names& n = names_.emplace();
+const std::vector<String>& CalendarWords::TableNames() const {
+    if (table_) return *table_;
+    std::vector<String>& texts = table_.emplace();
+    // The names in UTF-8, as the texts to read come.
+    const LanguageCode utf8 = SetLanguageCharset(language_ ? language_ : kEnUs, text::kUtf8);
+    texts.reserve(kTableSize);
+    for (int m = 0; m < 12; ++m)
+        texts.push_back(lang::MonthName(m, utf8));
+    for (int m = 0; m < 12; ++m)
+        texts.push_back(lang::ShortMonthName(m, utf8));
+    for (int d = 0; d < 7; ++d)
+        texts.push_back(lang::DayName(d, utf8));
+    for (int d = 0; d < 7; ++d)
+        texts.push_back(lang::ShortDayName(d, utf8));
+    return texts;
+}
+
+const CalendarWords::Names& CalendarWords::Words() const {
+    if (words_) return *words_;
+    Names& n = words_.emplace();
     n.months.assign(kEnglishMonths.begin(), kEnglishMonths.end());
     n.weekdays.assign(kEnglishWeekdays.begin(), kEnglishWeekdays.end());
     if (!language_ || language_ == (kEnUs & lang::kLanguageMask)) return n;
-    // The language's names in UTF-8, as the texts to read come.
-    LanguageCode utf8 = SetLanguageCharset(language_, text::kUtf8);
-    n.texts.reserve(12 * 2 + 7 * 2);
-    for (int m = 0; m < 12; ++m)
-        n.texts.push_back(lang::MonthName(m, utf8));
-    for (int m = 0; m < 12; ++m)
-        n.texts.push_back(lang::ShortMonthName(m, utf8));
-    for (int d = 0; d < 7; ++d)
-        n.texts.push_back(lang::DayName(d, utf8));
-    for (int d = 0; d < 7; ++d)
-        n.texts.push_back(lang::ShortDayName(d, utf8));
-    for (std::size_t i = 0; i < n.texts.size(); ++i)
-        (i < 24 ? n.months : n.weekdays).push_back(n.texts[i]);
+    const std::vector<String>& table = TableNames();
+    n.months.insert(n.months.end(), table.begin() + kTableMonths, table.begin() + kTableWeekdays);
+    n.weekdays.insert(n.weekdays.end(), table.begin() + kTableWeekdays, table.end());
+    return n;
+}
+
+const CalendarWords::Names& CalendarWords::Own() const {
+    if (own_) return *own_;
+    Names& n = own_.emplace();
+    const std::vector<String>& table = TableNames();
+    n.months.assign(table.begin() + kTableMonths, table.begin() + kTableWeekdays);
+    n.weekdays.assign(table.begin() + kTableWeekdays, table.end());
+    const LanguageCode language = language_ ? language_ : kEnUs;
+    for (lang::CldrContext context : {lang::CldrContext::kFormat, lang::CldrContext::kStandAlone})
+        for (lang::CldrWidth width : {lang::CldrWidth::kWide, lang::CldrWidth::kAbbreviated}) {
+            const lang::CldrNames months = lang::CldrMonthNames(language, context, width);
+            for (std::size_t m = 0; m < 12; ++m)
+                n.months.push_back(m < months.size() ? months[m] : std::string_view());
+            const lang::CldrNames days = lang::CldrWeekdayNames(language, context, width);
+            for (std::size_t d = 0; d < 7; ++d)
+                n.weekdays.push_back(d < days.size() ? days[d] : std::string_view());
+        }
     return n;
 }
 

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "lang/cldr_dates.h"
 #include "moment/civil_time.h"
 #include "reading/name_match.h"
+#include "reading/reading_context.h"
 #include "reading/text_cursor.h"
 
 namespace brezzet::reading {
@@ -71,34 +73,23 @@ struct NameMatch {
     int value;
 };
 
-// Every candidate of the lists that matches at the cursor, longest first, each
-// length and value once.
-template <typename Lists>
-std::size_t NamesAt(const TextCursor& in, const Lists& lists, std::array<NameMatch, 16>& out) {
+// Every name of the runs (of `run` names each) that matches at the cursor,
+// longest first, each length and value once.
+std::size_t NamesAt(const TextCursor& in, std::span<const std::string_view> names, std::size_t run,
+                    std::array<NameMatch, 16>& out) {
     std::size_t count = 0;
-    for (const lang::CldrNames& names : lists) {
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            std::size_t length = MatchNameAt(in, names[i]);
-            if (length == 0) continue;
-            NameMatch found{length, int(i)};
-            bool seen = std::any_of(out.begin(), out.begin() + count, [&](const NameMatch& m) {
-                return m.length == found.length && m.value == found.value;
-            });
-            if (!seen && count < out.size()) out[count++] = found;
-        }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::size_t length = MatchNameAt(in, names[i]);
+        if (length == 0) continue;
+        NameMatch found{length, int(i % run)};
+        bool seen = std::any_of(out.begin(), out.begin() + count, [&](const NameMatch& m) {
+            return m.length == found.length && m.value == found.value;
+        });
+        if (!seen && count < out.size()) out[count++] = found;
     }
     std::sort(out.begin(), out.begin() + count,
               [](const NameMatch& a, const NameMatch& b) { return a.length > b.length; });
     return count;
-}
-
-// The four lists (both contexts, both widths) of months or weekdays.
-template <typename Lookup>
-std::array<lang::CldrNames, 4> AllNames(LanguageCode language, Lookup lookup) {
-    return {lookup(language, CldrContext::kFormat, CldrWidth::kWide),
-            lookup(language, CldrContext::kFormat, CldrWidth::kAbbreviated),
-            lookup(language, CldrContext::kStandAlone, CldrWidth::kWide),
-            lookup(language, CldrContext::kStandAlone, CldrWidth::kAbbreviated)};
 }
 
 // The hour of the day that a twelve-hour clock's hour shows in a day period.
@@ -147,7 +138,8 @@ class Walker {
   public:
     // A walker that reads the whole text, or with `prefix` the longest start
     // of it.
-    Walker(LanguageCode language, bool prefix) : language_(language), prefix_(prefix) {}
+    Walker(LanguageCode language, const CalendarWords& words, bool prefix)
+        : language_(language), words_(words), prefix_(prefix) {}
 
     // Reads the rest of the text by the plan from the step `at` on.
     std::optional<Reading> Walk(const Plan& plan, std::size_t at, TextCursor in,
@@ -198,12 +190,10 @@ class Walker {
                     if (!in.Number(1, 2, 1, 12, fields.month)) return std::nullopt;
                     break;
                 }
-                return Names(plan, at, in, fields, AllNames(language_, lang::CldrMonthNames),
-                             &Fields::month);
+                return Names(plan, at, in, fields, words_.CldrMonths(), 12, &Fields::month);
             case CldrField::kWeekday:
             case CldrField::kStandAloneWeekday:
-                return Names(plan, at, in, fields, AllNames(language_, lang::CldrWeekdayNames),
-                             &Fields::weekday);
+                return Names(plan, at, in, fields, words_.CldrWeekdays(), 7, &Fields::weekday);
             case CldrField::kAmPm:
             case CldrField::kDayPeriod:
                 return Periods(plan, at, in, fields, step.field == CldrField::kDayPeriod);
@@ -221,13 +211,13 @@ class Walker {
         return field == CldrField::kAmPm || field == CldrField::kDayPeriod;
     }
 
-    // Each name of the lists that matches, longest first, then the rest of
+    // Each name of the runs that matches, longest first, then the rest of
     // the plan; the value 1-based for months, 0-based (Sunday) for weekdays.
-    template <typename Lists>
     std::optional<Reading> Names(const Plan& plan, std::size_t at, const TextCursor& in,
-                                 Fields fields, const Lists& lists, int Fields::*field) const {
+                                 Fields fields, std::span<const std::string_view> names,
+                                 std::size_t run, int Fields::*field) const {
         std::array<NameMatch, 16> found;
-        std::size_t count = NamesAt(in, lists, found);
+        std::size_t count = NamesAt(in, names, run, found);
         std::optional<Reading> best;
         for (std::size_t i = 0; i < count; ++i) {
             fields.*field = found[i].value + (field == &Fields::month ? 1 : 0);
@@ -278,6 +268,7 @@ class Walker {
     }
 
     LanguageCode language_;
+    const CalendarWords& words_;
     bool prefix_;
 };
 
@@ -320,11 +311,13 @@ std::size_t DistinctPatterns(LanguageCode language, const CldrPattern (&names)[N
 // Every pattern of the language, the dates alone first, then each date-time
 // join with each date and time: the first that reads the whole text, or with
 // a prefix walker the one that reads the longest start.
-std::optional<Reading> ReadByPatterns(std::string_view text, LanguageCode language, bool prefix) {
+std::optional<Reading> ReadByPatterns(std::string_view text, const ReadingContext& context,
+                                      bool prefix) {
     if (text.empty()) return std::nullopt;
-    if (language == 0) language = kEnUs;
+    const LanguageCode language = context.language ? context.language : kEnUs;
     if (!lang::HasCldrDates(language)) return std::nullopt;
-    Walker walker(language, prefix);
+    WordsOf words(context);
+    Walker walker(language, words.Get(), prefix);
     std::array<CldrPatternView, std::size(kDates)> dates;
     std::array<CldrPatternView, std::size(kTimes)> times;
     std::array<CldrPatternView, std::size(kDateTimes)> joins;
@@ -347,7 +340,7 @@ std::optional<Reading> ReadByPatterns(std::string_view text, LanguageCode langua
     // a start of the text: the other dates are not walked again with every
     // time (most texts that read nothing stop here).
     std::array<bool, std::size(kDates)> dateStarts{};
-    Walker starts(language, true);
+    Walker starts(language, words.Get(), true);
     for (std::size_t d = 0; d < dateCount; ++d) {
         Plan plan;
         dateStarts[d] = Append(plan, dates[d], nullptr, nullptr) &&
@@ -366,15 +359,15 @@ std::optional<Reading> ReadByPatterns(std::string_view text, LanguageCode langua
 
 } // namespace
 
-std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode language) {
-    std::optional<Reading> read = ReadByPatterns(text, language, false);
+std::optional<MomentText> ReadCldrMoment(std::string_view text, const ReadingContext& context) {
+    std::optional<Reading> read = ReadByPatterns(text, context, false);
     if (!read) return std::nullopt;
     return read->moment;
 }
 
 std::optional<CldrMomentAtStart> FindCldrMomentAtStart(std::string_view line,
-                                                       LanguageCode language) {
-    std::optional<Reading> read = ReadByPatterns(line, language, true);
+                                                       const ReadingContext& context) {
+    std::optional<Reading> read = ReadByPatterns(line, context, true);
     if (!read) return std::nullopt;
     return CldrMomentAtStart{read->moment, read->end};
 }

@@ -19,21 +19,6 @@ struct FormFields {
     bool yearless = false; // the year is the clock's
 };
 
-// The context's names, or names gathered on first use when it has none.
-class WordsOf {
-  public:
-    explicit WordsOf(const ReadingContext& context) : context_(context) {}
-    const CalendarWords& Get() {
-        if (context_.words) return *context_.words;
-        if (!own_) own_.emplace(context_.language);
-        return *own_;
-    }
-
-  private:
-    const ReadingContext& context_;
-    std::optional<CalendarWords> own_;
-};
-
 // The moment the fields name: a yearless date takes the clock's year, or the
 // year before when that would put it more than a day after the clock; the
 // day must be one the month has and a weekday written must be the date's.

@@ -8,12 +8,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "format/directive.h"
 #include "format/numeral_formatters.h"
-#include "lang/calendar_names.h"
-#include "lang/cldr_dates.h"
+#include "reading/calendar_words.h"
 #include "reading/text_cursor.h"
 #include "text/ascii.h"
 #include "text/case.h"
@@ -111,13 +112,12 @@ char AsciiLower(char c) {
 
 // The index of the longest of the names that the text reads at the cursor,
 // case folded as the cursor's names are.
-template <std::size_t N>
-std::optional<int> ReadLongestName(TextCursor& cursor, const std::array<String, N>& names,
+std::optional<int> ReadLongestName(TextCursor& cursor, std::span<const std::string_view> names,
                                    bool dotFollows) {
     const std::string_view rest = cursor.Rest();
     std::optional<int> best;
     std::size_t bestLength = 0;
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
         const std::size_t length = text::FoldedPrefixLength(rest, names[i]);
         if (length > bestLength) best = int(i), bestLength = length;
     }
@@ -229,43 +229,6 @@ std::optional<int> ReadMarker(TextCursor& cursor) {
     return std::nullopt;
 }
 
-// The month and weekday names of one language, in runs of 12
-// months or 7 weekdays: the translation table's full and short names, then
-// CLDR's wide and abbreviated names in format and stand-alone context (the
-// genitive "září" of Czech, the dotted "szept." of Hungarian). A language
-// without CLDR data leaves those empty, and an empty name never reads.
-constexpr std::size_t kNameRuns = 6;
-struct NameTable {
-    LanguageCode language = 0;
-    std::array<String, 12 * kNameRuns> months;
-    std::array<String, 7 * kNameRuns> days;
-};
-
-NameTable MakeNameTable(LanguageCode language) {
-    NameTable table;
-    table.language = language;
-    for (int m = 0; m < 12; ++m) {
-        table.months[std::size_t(m)] = lang::MonthName(m, language);
-        table.months[std::size_t(m + 12)] = lang::ShortMonthName(m, language);
-    }
-    for (int d = 0; d < 7; ++d) {
-        table.days[std::size_t(d)] = lang::DayName(d, language);
-        table.days[std::size_t(d + 7)] = lang::ShortDayName(d, language);
-    }
-    std::size_t run = 2;
-    for (lang::CldrContext context : {lang::CldrContext::kFormat, lang::CldrContext::kStandAlone})
-        for (lang::CldrWidth width : {lang::CldrWidth::kWide, lang::CldrWidth::kAbbreviated}) {
-            const lang::CldrNames months = lang::CldrMonthNames(language, context, width);
-            for (std::size_t m = 0; m < 12 && m < months.size(); ++m)
-                table.months[12 * run + m] = String(months[m]);
-            const lang::CldrNames days = lang::CldrWeekdayNames(language, context, width);
-            for (std::size_t d = 0; d < 7 && d < days.size(); ++d)
-                table.days[7 * run + d] = String(days[d]);
-            ++run;
-        }
-    return table;
-}
-
 // The fields as read: a field read twice must read the same value.
 struct Fields {
     std::array<int, kFieldCount> value{};
@@ -292,13 +255,17 @@ struct Layout::Steps {
     // The bytes that, standing right before a place, put it inside a number
     // or a word that the first step would read only the rest of.
     std::array<bool, 256> within{};
-    // The names of the language last read with; built on first use and kept,
-    // since a layout reads one line after another in the same language.
-    mutable std::optional<NameTable> nameTable;
+    // The names of the language last read with when the context brings
+    // none; gathered on first use and kept, since a layout reads one line
+    // after another in the same language.
+    mutable std::shared_ptr<const CalendarWords> words;
 
-    const NameTable& NamesOf(LanguageCode language) const {
-        if (!nameTable || nameTable->language != language) nameTable = MakeNameTable(language);
-        return *nameTable;
+    const CalendarWords& WordsOf(const ReadingContext& context) const {
+        if (context.words) return *context.words;
+        const LanguageCode language = context.language & lang::kLanguageMask;
+        if (!words || words->Language() != language)
+            words = std::make_shared<const CalendarWords>(language);
+        return *words;
     }
 };
 
@@ -369,7 +336,8 @@ void MarkFirstBytes(Layout::Steps& s) {
 
 // Walks the steps over the text from the cursor; false when a step does not
 // read or a field read twice disagrees.
-bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields, LanguageCode language) {
+bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields,
+               const CalendarWords& words) {
     for (std::size_t i = 0; i < s.steps.size(); ++i) {
         const Step& step = s.steps[i];
         // An abbreviation's dot ("Sep.") that the layout writes itself after
@@ -399,11 +367,11 @@ bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields, Langu
             }
             break;
         case Reader::kMonthName:
-            value = ReadLongestName(cursor, s.NamesOf(language).months, dotFollows);
+            value = ReadLongestName(cursor, words.LanguageMonths(), dotFollows);
             if (value) *value = *value % 12 + 1;
             break;
         case Reader::kDayName:
-            value = ReadLongestName(cursor, s.NamesOf(language).days, dotFollows);
+            value = ReadLongestName(cursor, words.LanguageWeekdays(), dotFollows);
             if (value) *value %= 7;
             break;
         case Reader::kRoman: value = ReadRoman(cursor); break;
@@ -454,10 +422,6 @@ std::optional<MomentText> MomentOf(const Fields& f, const ReadingContext& contex
         m.offsetSeconds = f.Get(kOffset, 0);
     }
     return m;
-}
-
-LanguageCode ReadingLanguage(const ReadingContext& context) {
-    return context.language ? context.language : kEnUs;
 }
 
 } // namespace
@@ -545,7 +509,8 @@ std::optional<MomentText> ReadByLayout(const Layout& layout, std::string_view te
                                        const ReadingContext& context) {
     Fields fields;
     TextCursor cursor(text);
-    if (!WalkSteps(layout.steps(), cursor, fields, ReadingLanguage(context)) || !cursor.AtEnd())
+    if (!WalkSteps(layout.steps(), cursor, fields, layout.steps().WordsOf(context)) ||
+        !cursor.AtEnd())
         return std::nullopt;
     return MomentOf(fields, context);
 }
@@ -554,7 +519,7 @@ std::optional<LayoutMatch> FindByLayout(const Layout& layout, std::string_view l
                                         const ReadingContext& context) {
     constexpr std::size_t kSearched = 4096;
     const Layout::Steps& s = layout.steps();
-    const LanguageCode language = ReadingLanguage(context);
+    const CalendarWords& words = s.WordsOf(context);
     const std::size_t starts = std::min(line.size(), kSearched);
     for (std::size_t start = 0; start < starts; ++start) {
         if (!s.canStart[static_cast<unsigned char>(line[start])] ||
@@ -562,7 +527,7 @@ std::optional<LayoutMatch> FindByLayout(const Layout& layout, std::string_view l
             continue;
         Fields fields;
         TextCursor cursor(line, start);
-        if (!WalkSteps(s, cursor, fields, language)) continue;
+        if (!WalkSteps(s, cursor, fields, words)) continue;
         if (std::optional<MomentText> m = MomentOf(fields, context))
             return LayoutMatch{*m, start, cursor.Position() - start};
     }

@@ -121,7 +121,7 @@ std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const Readin
     // reads or where what another form read may go on as such a date.
     std::optional<FoundMoment> found = longest.Found();
     if ((digit || name) && (!found || MayGoOn(line.substr(found->length))))
-        if (std::optional<CldrMomentAtStart> cldr = FindCldrMomentAtStart(line, context.language))
+        if (std::optional<CldrMomentAtStart> cldr = FindCldrMomentAtStart(line, context))
             longest.Offer(cldr->moment, cldr->length);
     return longest.Found();
 }
@@ -134,7 +134,7 @@ std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext
         return read;
     std::optional<FoundMoment> found = FindMomentAtStart(text, context);
     if (found && found->length == text.size()) return found->moment;
-    return ReadCldrMoment(text, context.language);
+    return ReadCldrMoment(text, context);
 }
 
 } // namespace brezzet::reading

@@ -10,6 +10,13 @@
 namespace brezzet::reading {
 namespace {
 
+// The context of a language, as the readers take it.
+ReadingContext In(LanguageCode language) {
+    ReadingContext context;
+    context.language = language;
+    return context;
+}
+
 using namespace std::string_view_literals;
 
 struct CldrCase {
@@ -26,7 +33,7 @@ class CldrReading : public testing::TestWithParam<CldrCase> {};
 
 TEST_P(CldrReading, ReadsTheMoment) {
     const CldrCase& c = GetParam();
-    std::optional<MomentText> m = ReadCldrMoment(c.text, LanguageCodeOf(c.language));
+    std::optional<MomentText> m = ReadCldrMoment(c.text, In(LanguageCodeOf(c.language)));
     ASSERT_TRUE(m.has_value());
     MomentText expected;
     expected.civil = c.civil;
@@ -122,16 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CldrReading, FractionOfTheSeconds) {
     // Hungarian and Slovak Windows: "%DATE% %TIME%".
     std::optional<MomentText> m =
-        ReadCldrMoment("2024. 09. 05.  9:05:07,12", LanguageCodeOf("HU-HU"));
+        ReadCldrMoment("2024. 09. 05.  9:05:07,12", In(LanguageCodeOf("HU-HU")));
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->civil, (CivilTime{2024, 9, 5, 9, 5, 7}));
     EXPECT_EQ(m->nanosecond, 120000000);
-    m = ReadCldrMoment("5. 9. 2024 21:05:07.123456789", LanguageCodeOf("SK-SK"));
+    m = ReadCldrMoment("5. 9. 2024 21:05:07.123456789", In(LanguageCodeOf("SK-SK")));
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->nanosecond, 123456789);
-    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05:07,1234567890", LanguageCodeOf("SK-SK")));
-    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05:07,", LanguageCodeOf("SK-SK")));
-    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05,12", LanguageCodeOf("SK-SK"))); // no seconds
+    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05:07,1234567890", In(LanguageCodeOf("SK-SK"))));
+    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05:07,", In(LanguageCodeOf("SK-SK"))));
+    EXPECT_FALSE(ReadCldrMoment("5. 9. 2024 21:05,12", In(LanguageCodeOf("SK-SK")))); // no seconds
 }
 
 struct RefusedCase {
@@ -147,7 +154,7 @@ class CldrRefused : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(CldrRefused, IsNotRead) {
     const RefusedCase& c = GetParam();
-    EXPECT_FALSE(ReadCldrMoment(c.text, LanguageCodeOf(c.language)).has_value());
+    EXPECT_FALSE(ReadCldrMoment(c.text, In(LanguageCodeOf(c.language))).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,15 +180,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CldrReading, ARegionReadsItsLanguagesData) {
     const CivilTime day{2024, 9, 5, 0, 0, 0};
-    std::optional<MomentText> m = ReadCldrMoment("5. September 2024", LanguageCodeOf("DE-AT"));
+    std::optional<MomentText> m = ReadCldrMoment("5. September 2024", In(LanguageCodeOf("DE-AT")));
     ASSERT_TRUE(m.has_value());
     EXPECT_EQ(m->civil, day);
-    EXPECT_FALSE(ReadCldrMoment("5. September 2024", LanguageCodeOf("XX-XX")).has_value());
+    EXPECT_FALSE(ReadCldrMoment("5. September 2024", In(LanguageCodeOf("XX-XX"))).has_value());
 }
 
 TEST(CldrReading, NoLanguageReadsEnglish) {
-    EXPECT_EQ(ReadCldrMoment("September 5, 2024", 0), ReadCldrMoment("September 5, 2024", kEnUs));
-    EXPECT_TRUE(ReadCldrMoment("September 5, 2024", 0).has_value());
+    EXPECT_EQ(ReadCldrMoment("September 5, 2024", In(0)),
+              ReadCldrMoment("September 5, 2024", In(kEnUs)));
+    EXPECT_TRUE(ReadCldrMoment("September 5, 2024", In(0)).has_value());
 }
 
 struct StartCase {
@@ -201,7 +209,7 @@ TEST_P(CldrAtStart, ReadsTheLongestStart) {
     const StartCase& c = GetParam();
     std::string line = std::string(c.moment) + std::string(c.rest);
     std::optional<CldrMomentAtStart> found =
-        FindCldrMomentAtStart(line, LanguageCodeOf(c.language));
+        FindCldrMomentAtStart(line, In(LanguageCodeOf(c.language)));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->length, c.moment.size());
     EXPECT_EQ(found->moment.civil, c.civil);
@@ -219,10 +227,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{"HU-HU", "2024. 09. 05. 21:05:07", "", kEvening}));
 
 TEST(CldrAtStart, NothingAtTheStart) {
-    EXPECT_FALSE(FindCldrMomentAtStart("hello 5. září 2024", LanguageCodeOf("CS-CZ")));
-    EXPECT_FALSE(FindCldrMomentAtStart("", LanguageCodeOf("CS-CZ")));
+    EXPECT_FALSE(FindCldrMomentAtStart("hello 5. září 2024", In(LanguageCodeOf("CS-CZ"))));
+    EXPECT_FALSE(FindCldrMomentAtStart("", In(LanguageCodeOf("CS-CZ"))));
     // A weekday that does not fall on the date reads nothing.
-    EXPECT_FALSE(FindCldrMomentAtStart("středa 5. září 2024 x", LanguageCodeOf("CS-CZ")));
+    EXPECT_FALSE(FindCldrMomentAtStart("středa 5. září 2024 x", In(LanguageCodeOf("CS-CZ"))));
 }
 
 struct NameCase {

@@ -11,18 +11,19 @@
 #include <brezzet/language.h>
 
 #include "reading/moment_text.h"
+#include "reading/reading_context.h"
 
 namespace brezzet::reading {
 
 // Reads the whole text as a date alone (midnight), or a date and a time, in
-// one of the language's patterns (0 is English): "5. září 2024 v 21:05:07",
+// one of the patterns of the context's language (0 is English): "5. září 2024 v 21:05:07",
 // "2024. szept. 5. 21:05:07", "2024年9月5日 星期四 晚上9:05:07". Names in any
 // case; any run of blanks where the pattern has one; a year of four digits; a
 // weekday must fall on the date; the seconds may have a fraction after "." or
 // "," (1 to 9 digits), as Windows' %TIME% writes them. None when no pattern
 // reads all of it, or the language has no CLDR data. The data is touched only
 // here.
-std::optional<MomentText> ReadCldrMoment(std::string_view text, LanguageCode language);
+std::optional<MomentText> ReadCldrMoment(std::string_view text, const ReadingContext& context);
 
 // A moment at the start of a longer text, and how many bytes of it the
 // moment took.
@@ -35,6 +36,6 @@ struct CldrMomentAtStart {
 // ReadCldrMoment reads a whole text ("5 wrz 2024, 21:05:07 rest" gives the
 // moment and 20 bytes); none when no pattern reads a start.
 std::optional<CldrMomentAtStart> FindCldrMomentAtStart(std::string_view line,
-                                                       LanguageCode language);
+                                                       const ReadingContext& context);
 
 } // namespace brezzet::reading

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "lang/lookup.h"
 #include "moment/civil_time.h"
@@ -16,10 +17,25 @@ struct ReadingContext {
     // and date order the readers take besides English.
     LanguageCode language = 0;
     // The clock's reading on the wall clock of the zone the text is read in.
-    CivilTime clock;
+    moment::CivilTime clock;
     // The language's names, gathered once for many texts; without them the
     // readers gather them when a text needs them.
     std::shared_ptr<const CalendarWords> words;
+};
+
+// The context's names, or names gathered on first use when it has none.
+class WordsOf {
+  public:
+    explicit WordsOf(const ReadingContext& context) : context_(context) {}
+    const CalendarWords& Get() {
+        if (context_.words) return *context_.words;
+        if (!own_) own_.emplace(context_.language);
+        return *own_;
+    }
+
+  private:
+    const ReadingContext& context_;
+    std::optional<CalendarWords> own_;
 };
 
 } // namespace brezzet::reading
