@@ -6,19 +6,18 @@
 #include <benchmark/benchmark.h>
 
 #include "moment/shown_zone.h"
-#include "stamp/stamp_command.h"
-#include "stamp/stamp_plan.h"
+#include "pieces/stamp_plan.h"
 
 namespace {
 
 using namespace brezzet;
-using namespace brezzet::stamp;
+using namespace brezzet::pieces;
 
 const StampLayout& IsoLayout() {
-    static const StampLayout layout{{Piece::kDate, "%04d-%02d-%02d"},
-                                    {std::nullopt, "T"},
-                                    {Piece::kTime, "%02d:%02d:%02d"},
-                                    {Piece::kZone, "%5:s"}};
+    static const StampLayout layout{{PieceOf("-date:"), "%04d-%02d-%02d"},
+                                    {nullptr, "T"},
+                                    {PieceOf("-time:"), "%02d:%02d:%02d"},
+                                    {PieceOf("-zone:"), "%5:s"}};
     return layout;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/console.h"
+#include "pieces/stamp_layout.h"
 #include "reading/line_moment.h"
 #include "stamp/convert.h"
 #include "stamp/lines.h"
@@ -22,6 +23,7 @@ namespace {
 
 using namespace brezzet;
 using namespace brezzet::stamp;
+using namespace brezzet::pieces;
 
 std::string output;
 

@@ -6,9 +6,9 @@
 
 #include "frame/console.h"
 #include "option_names.h"
+#include "pieces/stamp_plan.h"
 #include "reading/line_moment.h"
 #include "stamp/line_loop.h"
-#include "stamp/stamp_plan.h"
 #include "stamp/stamp_span.h"
 
 namespace brezzet::stamp {
@@ -38,8 +38,9 @@ class ConvertedLines final : public LineMode {
     ConvertedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
                    frame::CoutStream& out)
         : out_(out), plan_(layout, language), settings_(settings), clock_(moment::ReadClock()),
-          context_(ReadingContextOf(settings, clock_)), spanned_(HasPiece(layout, Piece::kSpan)),
-          timed_(HasPiece(layout, Piece::kElapsed) || HasPiece(layout, Piece::kDelta)) {
+          context_(ReadingContextOf(settings, clock_)),
+          spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)),
+          timed_(pieces::Needs(layout, pieces::PieceNeeds::kDurations)) {
         // Each line names its own moment: an -at: or -file: moment has no part.
         settings_.moment.reset();
         held_.reserve(kLineHead);
@@ -125,8 +126,8 @@ class ConvertedLines final : public LineMode {
         if (!converted_) first_ = previous_ = instant;
         converted_ = true;
         if (timed_) {
-            durations_.elapsed = Duration::Between(first_, instant);
-            durations_.delta = Duration::Between(previous_, instant);
+            durations_.elapsed = pieces::Duration::Between(first_, instant);
+            durations_.delta = pieces::Duration::Between(previous_, instant);
         }
         previous_ = instant;
         const moment::ZonedMoment& moment = MomentOf(instant);
@@ -169,7 +170,7 @@ class ConvertedLines final : public LineMode {
     }
 
     frame::CoutStream& out_;
-    StampPlan plan_;
+    pieces::StampPlan plan_;
     StampSettings settings_;
     moment::Instant clock_;
     reading::ReadingContext context_;
@@ -184,8 +185,8 @@ class ConvertedLines final : public LineMode {
     // The first and the previous converted line's moments.
     bool converted_ = false;
     moment::Instant first_, previous_;
-    StampDurations durations_;    // those the layout shows, of the last line
-    zone::StateSpan readingSpan_; // of the zone dates without an offset are read in
+    pieces::StampDurations durations_; // those the layout shows, of the last line
+    zone::StateSpan readingSpan_;      // of the zone dates without an offset are read in
     zone::StateSpan zoneSpan_;
     moment::ZonedMoment moment_; // the last line's
     bool dated_ = false;         // moment_'s date is of day_

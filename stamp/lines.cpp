@@ -12,10 +12,6 @@ namespace brezzet::stamp {
 
 namespace {
 
-bool HasDurations(const StampLayout& layout) {
-    return HasPiece(layout, Piece::kElapsed) || HasPiece(layout, Piece::kDelta);
-}
-
 // The bytes written before a line: the stamp and the separator in their
 // console form. Built again only when what they show changes, so a fixed
 // moment (-at:) is formatted once for the whole run.
@@ -24,9 +20,9 @@ class LinePrefix {
     LinePrefix(const StampLayout& layout, LanguageCode language, const String& separator,
                const frame::CoutStream& out)
         : layout_(layout), language_(language), separator_(separator), out_(out),
-          timed_(HasDurations(layout)) {}
+          timed_(pieces::Needs(layout, pieces::PieceNeeds::kDurations)) {}
 
-    const String& For(const moment::ZonedMoment& moment, StampDurations durations) {
+    const String& For(const moment::ZonedMoment& moment, pieces::StampDurations durations) {
         if (!timed_) durations.elapsed = durations.delta = 0;
         if (built_ && moment == moment_ && durations.elapsed == durations_.elapsed &&
             durations.delta == durations_.delta && durations.span == durations_.span)
@@ -34,7 +30,8 @@ class LinePrefix {
         moment_ = moment;
         durations_ = durations;
         built_ = true;
-        bytes_ = out_.ConsoleBytes(BuildStamp(layout_, moment, language_, durations) + separator_);
+        bytes_ = out_.ConsoleBytes(pieces::BuildStamp(layout_, moment, language_, durations) +
+                                   separator_);
         return bytes_;
     }
 
@@ -46,7 +43,7 @@ class LinePrefix {
     bool timed_;
     bool built_ = false;
     moment::ZonedMoment moment_;
-    StampDurations durations_;
+    pieces::StampDurations durations_;
     String bytes_;
 };
 
@@ -56,7 +53,7 @@ class StampedLines final : public LineMode {
     StampedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
                  const String& separator, std::int64_t start, frame::CoutStream& out)
         : out_(out), settings_(settings), prefix_(layout, language, separator, out), start_(start),
-          previousArrival_(start), spanned_(HasPiece(layout, Piece::kSpan)) {}
+          previousArrival_(start), spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)) {}
 
     void StartRead() override {
         // Every line that starts in this read arrived now.

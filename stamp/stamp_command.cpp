@@ -9,7 +9,6 @@
 #include "platform/platform.h"
 #include "stamp/convert.h"
 #include "stamp/lines.h"
-#include "stamp/pieces.h"
 #include "stamp/settings.h"
 #include "stamp/stamp_span.h"
 #include "usage.h"
@@ -23,7 +22,6 @@ enum class Action { kPass, kUsage, kPiece, kDecor };
 struct Prefix {
     std::string_view name;
     Action action;
-    Piece piece = Piece::kDate;
 };
 
 // The walk takes the first prefix an entry begins with; an entry that begins
@@ -31,32 +29,15 @@ struct Prefix {
 // -start:, -shift:, -lines, -until:, -since:, -from:, -in:, -convert) and
 // the columns' switches are read before the walk and passed over in it.
 constexpr Prefix kPrefixes[] = {
-    {kDefault2Option, Action::kPass},
-    {kHelpOption, Action::kUsage},
-    {kDateOption, Action::kPiece, Piece::kDate},
-    {kTimeOption, Action::kPiece, Piece::kTime},
-    {kDecorOption, Action::kDecor},
-    {kUtcOption, Action::kPass},
-    {kLangOption, Action::kPass},
-    {kAtOption, Action::kPass},
-    {kFracOption, Action::kPiece, Piece::kFrac},
-    {kZoneOption, Action::kPiece, Piece::kZone},
-    {kEpochOption, Action::kPiece, Piece::kEpoch},
-    {kWeekOption, Action::kPiece, Piece::kWeek},
-    {kIsoOption, Action::kPass},
-    {kFileOption, Action::kPass},
-    {kTzOption, Action::kPass},
-    {kStartOption, Action::kPass},
-    {kShiftOption, Action::kPass},
-    {kLinesOption, Action::kPass},
-    {kElapsedOption, Action::kPiece, Piece::kElapsed},
-    {kDeltaOption, Action::kPiece, Piece::kDelta},
-    {kUntilOption, Action::kPass},
-    {kSinceOption, Action::kPass},
-    {kSpanOption, Action::kPiece, Piece::kSpan},
-    {kFromOption, Action::kPass},
-    {kConvertOption, Action::kPass},
-    {kInOption, Action::kPass},
+    {kDefault2Option, Action::kPass}, {kHelpOption, Action::kUsage},  {kDateOption, Action::kPiece},
+    {kTimeOption, Action::kPiece},    {kDecorOption, Action::kDecor}, {kUtcOption, Action::kPass},
+    {kLangOption, Action::kPass},     {kAtOption, Action::kPass},     {kFracOption, Action::kPiece},
+    {kZoneOption, Action::kPiece},    {kEpochOption, Action::kPiece}, {kWeekOption, Action::kPiece},
+    {kIsoOption, Action::kPass},      {kFileOption, Action::kPass},   {kTzOption, Action::kPass},
+    {kStartOption, Action::kPass},    {kShiftOption, Action::kPass},  {kLinesOption, Action::kPass},
+    {kElapsedOption, Action::kPiece}, {kDeltaOption, Action::kPiece}, {kUntilOption, Action::kPass},
+    {kSinceOption, Action::kPass},    {kSpanOption, Action::kPiece},  {kFromOption, Action::kPass},
+    {kConvertOption, Action::kPass},  {kInOption, Action::kPass},
 };
 
 const Prefix* FindPrefix(std::string_view entry) {
@@ -123,41 +104,21 @@ StampLayout WalkOptions(const OptionList& options) {
         switch (prefix->action) {
         case Action::kPass: break;
         case Action::kUsage: PrintUsage(); break;
-        case Action::kPiece: layout.push_back({prefix->piece, text}); break;
-        case Action::kDecor: layout.push_back({std::nullopt, text}); break;
+        case Action::kPiece: layout.push_back({pieces::PieceOf(prefix->name), text}); break;
+        case Action::kDecor: layout.push_back({nullptr, text}); break;
         }
     }
     return layout;
-}
-
-bool HasPiece(const StampLayout& layout, Piece piece) {
-    for (const StampPart& part : layout)
-        if (part.piece == piece) return true;
-    return false;
-}
-
-String BuildStamp(const StampLayout& layout, const moment::ZonedMoment& moment,
-                  LanguageCode language, const StampDurations& durations) {
-    String stamp;
-    for (const StampPart& part : layout) {
-        // A format text is the end of its entry, so its view ends where the
-        // entry's bytes do.
-        if (part.piece)
-            stamp += FormatPiece(*part.piece, part.text.data(), moment, language, durations);
-        else
-            stamp += part.text;
-    }
-    return stamp;
 }
 
 String StampAt(const OptionList& options, const StampSettings& settings, LanguageCode language,
                moment::Instant clockReading, std::int64_t sinceStart) {
     const moment::ZonedMoment moment = StampMomentOf(settings, clockReading);
     const StampLayout layout = WalkOptions(options);
-    StampDurations durations{sinceStart, sinceStart};
-    if (HasPiece(layout, Piece::kSpan))
+    pieces::StampDurations durations{sinceStart, sinceStart};
+    if (pieces::Needs(layout, pieces::PieceNeeds::kSpan))
         durations.span = StampSpanOf(settings, moment, clockReading);
-    return BuildStamp(layout, moment, language, durations);
+    return pieces::BuildStamp(layout, moment, language, durations);
 }
 
 void StampCommand() {

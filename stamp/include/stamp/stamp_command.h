@@ -11,7 +11,7 @@
 
 #include "lang/lookup.h"
 #include "moment/moment.h"
-#include "stamp/pieces.h"
+#include "pieces/stamp_layout.h"
 #include "stamp/settings.h"
 
 namespace brezzet::stamp {
@@ -35,25 +35,11 @@ int FindOptionByPrefix(const OptionList& options, std::string_view key);
 // otherwise.
 OptionList DefaultOptions(const std::vector<String>& arguments);
 
-// One part of the stamp: a piece and its format text, or a decoration's text
-// (a view into the option list's entry).
-struct StampPart {
-    std::optional<Piece> piece; // none for a decoration
-    std::string_view text;
-};
-using StampLayout = std::vector<StampPart>;
+using pieces::StampLayout;
 
 // Walks the merged list: usage and "Unknown option" lines go out at once, and
 // the stamp's parts are returned in list order.
 StampLayout WalkOptions(const OptionList& options);
-
-// Whether a part of the layout is the piece.
-bool HasPiece(const StampLayout& layout, Piece piece);
-
-// The stamp: the parts built from the moment and the durations in the
-// language.
-String BuildStamp(const StampLayout& layout, const moment::ZonedMoment& moment,
-                  LanguageCode language, const StampDurations& durations);
 
 // The single stamp of the merged list and its settings for one reading of
 // the clock, sinceStart nanoseconds after the program started: the walk's

@@ -6,9 +6,9 @@
 #include <brezzet/format.h>
 
 #include "moment/shown_zone.h"
-#include "stamp/stamp_plan.h"
+#include "pieces/stamp_plan.h"
 
-namespace brezzet::stamp {
+namespace brezzet::pieces {
 namespace {
 
 TEST(IntPlan, WritesWhatTheEngineWrites) {
@@ -47,24 +47,24 @@ TEST(IntPlan, LeavesOtherDirectivesToTheEngine) {
 TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
     const moment::ShownZone berlin = moment::ShownZone::Named(*zone::FindTimeZone("Europe/Berlin"));
     const StampLayout layouts[] = {
-        {{Piece::kDate, "%04d-%02d-%02d"},
-         {std::nullopt, "T"},
-         {Piece::kTime, "%02d:%02d:%02d"},
-         {Piece::kFrac, ".%03d"},
-         {Piece::kZone, "%5:s %4:s"}},
-        {{Piece::kDate, "%3:d. %2:Month %1:d"},
-         {Piece::kWeek, " W%2:02d"},
-         {Piece::kEpoch, " %lld"},
-         {Piece::kElapsed, " %6:lld"},
-         {Piece::kDelta, " %7:lld"},
-         {Piece::kTime, " %s"}},
+        {{PieceOf("-date:"), "%04d-%02d-%02d"},
+         {nullptr, "T"},
+         {PieceOf("-time:"), "%02d:%02d:%02d"},
+         {PieceOf("-frac:"), ".%03d"},
+         {PieceOf("-zone:"), "%5:s %4:s"}},
+        {{PieceOf("-date:"), "%3:d. %2:Month %1:d"},
+         {PieceOf("-week:"), " W%2:02d"},
+         {PieceOf("-epoch:"), " %lld"},
+         {PieceOf("-elapsed:"), " %6:lld"},
+         {PieceOf("-delta:"), " %7:lld"},
+         {PieceOf("-time:"), " %s"}},
         // Texts whose lengths change in front of texts that keep theirs: each
         // must still stand where the ones before it end.
-        {{Piece::kTime, "%d:%d"},
-         {std::nullopt, " "},
-         {Piece::kZone, "%4:s"},
-         {Piece::kFrac, " %d"},
-         {Piece::kDate, " %02d"}},
+        {{PieceOf("-time:"), "%d:%d"},
+         {nullptr, " "},
+         {PieceOf("-zone:"), "%4:s"},
+         {PieceOf("-frac:"), " %d"},
+         {PieceOf("-date:"), " %02d"}},
     };
     const std::int64_t starts[] = {1711846790, 1711846799, 1711846800,  1711846800,
                                    1711933200, 1704067200, 253402300799};
@@ -89,4 +89,4 @@ TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
 }
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::pieces

@@ -1,10 +1,10 @@
-#include "stamp/stamp_plan.h"
+#include "pieces/stamp_plan.h"
 
 #include <cstring>
 
 #include "format/directive.h"
 
-namespace brezzet::stamp {
+namespace brezzet::pieces {
 
 namespace {
 
@@ -30,6 +30,14 @@ std::optional<format::DecimalField> DigitsField(std::string_view digits) {
 // registers would make every run pay for saving them.
 [[gnu::noinline]] char* WriteWideField(char* at, format::DecimalField field, int v) {
     return format::WriteDecimalField(at, field, v);
+}
+
+// Whether the key is the one kept: its numbers, and its text against the
+// kept copy (the kept key's view may point into a moment that has gone).
+bool SameKey(const PieceKey& key, const PieceKey& kept, const String& keptText) {
+    for (int i = 0; i < 4; ++i)
+        if (key.values[i] != kept.values[i]) return false;
+    return key.text == keptText;
 }
 
 } // namespace
@@ -119,8 +127,8 @@ char* IntPlan::Run(const int* arguments, char* at) const {
 StampPlan::StampPlan(const StampLayout& layout, LanguageCode language) : language_(language) {
     for (const StampPart& part : layout) {
         Part p{&part, std::nullopt, false, {}, {}, {}, 0, false};
-        if (part.piece && IntArgumentCount(*part.piece) > 0)
-            p.plan = IntPlan::Compile(part.text.data(), IntArgumentCount(*part.piece));
+        if (part.piece && part.piece->ints)
+            p.plan = IntPlan::Compile(part.text.data(), part.piece->intArgumentCount);
         if (p.plan) p.bytes.resize(p.plan->LongestText());
         if (!part.piece) {
             p.bytes = part.text;
@@ -131,42 +139,21 @@ StampPlan::StampPlan(const StampLayout& layout, LanguageCode language) : languag
     }
 }
 
-bool StampPlan::KeyOf(Piece piece, const moment::ZonedMoment& m, const StampDurations& d,
-                      Key& key) {
-    const moment::CivilTime& c = m.civil;
-    const auto durationKey = [](const Duration& duration) {
-        return Key{{duration.seconds, duration.nanosecond, duration.negative, 0}};
-    };
-    switch (piece) {
-    case Piece::kDate:
-    case Piece::kWeek: key = Key{{c.year, c.month, c.day, 0}}; return true;
-    case Piece::kTime: key = Key{{c.hour, c.minute, c.second, 0}}; return true;
-    case Piece::kFrac: key = Key{{m.nanosecond, 0, 0, 0}}; return true;
-    case Piece::kZone: key = Key{{m.utcOffset, m.utc, 0, 0}}; return true;
-    case Piece::kEpoch: key = Key{{m.epochSeconds, m.nanosecond / 1000000, 0, 0}}; return true;
-    case Piece::kElapsed: key = durationKey(d.elapsed); return true;
-    case Piece::kDelta: key = durationKey(d.delta); return true;
-    case Piece::kSpan: return false;
-    }
-    return false;
-}
-
 std::string_view StampPlan::Build(const moment::ZonedMoment& moment,
                                   const StampDurations& durations, bool& printable) {
     printable = true;
     bool moved = !assembled_;
     for (Part& p : parts_) {
         if (p.part->piece) {
-            const Piece piece = *p.part->piece;
-            Key key;
-            const bool keyed = KeyOf(piece, moment, durations, key);
-            const bool kept = keyed && p.built && key == p.key &&
-                              (piece != Piece::kZone || moment.zoneName == p.zoneName);
-            if (!kept) {
+            const Piece& piece = *p.part->piece;
+            const bool keyed = piece.key != nullptr;
+            const PieceKey key = keyed ? piece.key(moment, durations) : PieceKey{};
+            if (!(keyed && p.built && SameKey(key, p.key, p.keyText))) {
                 const std::size_t length = p.length;
                 Rebuild(p, piece, moment, durations);
                 p.built = keyed;
                 p.key = key;
+                if (p.keyText != key.text) p.keyText = key.text;
                 // A text as long as the last one takes its place; any other
                 // moves the parts after it.
                 if (!moved && p.length == length)
@@ -193,11 +180,11 @@ void StampPlan::Assemble() {
     assembled_ = true;
 }
 
-void StampPlan::Rebuild(Part& p, Piece piece, const moment::ZonedMoment& moment,
+void StampPlan::Rebuild(Part& p, const Piece& piece, const moment::ZonedMoment& moment,
                         const StampDurations& durations) {
     if (p.plan) {
         int arguments[kMaxIntArguments];
-        IntArgumentsOf(piece, moment, arguments);
+        piece.ints(moment, arguments);
         p.length = std::size_t(p.plan->Run(arguments, p.bytes.data()) - p.bytes.data());
         // Digits, signs, blanks and the plan's texts.
         p.printable = p.plan->Printable();
@@ -206,7 +193,6 @@ void StampPlan::Rebuild(Part& p, Piece piece, const moment::ZonedMoment& moment,
         p.length = p.bytes.size();
         p.printable = IsPrintableAscii(p.bytes);
     }
-    if (piece == Piece::kZone) p.zoneName = moment.zoneName;
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::pieces

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "format/plain_decimal.h"
-#include "stamp/stamp_command.h"
+#include "pieces/stamp_layout.h"
 
-namespace brezzet::stamp {
+namespace brezzet::pieces {
 
 // A format text of int arguments compiled into steps: plain text, and the
 // plain decimal directive ("%d", "%02d", "%3:4d": digits between "%" and
@@ -59,28 +59,19 @@ class StampPlan {
                            bool& printable);
 
   private:
-    // What a piece shows of the moment and the durations: the piece is built
-    // again only when it changes.
-    struct Key {
-        std::int64_t values[4] = {};
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-    // The piece's key; false for a piece that is built every time.
-    static bool KeyOf(Piece piece, const moment::ZonedMoment& m, const StampDurations& d, Key& key);
-
     struct Part {
         const StampPart* part;
         std::optional<IntPlan> plan; // for a piece of int arguments
         bool built = false;
-        Key key{};
-        String zoneName;        // of the zone piece's key
+        PieceKey key{}; // what the text shows, its text in keyText
+        String keyText;
         String bytes;           // the part's text, in its first length bytes
         std::size_t length = 0; // (a plan writes in place, in room made once)
         bool printable = false; // the text is printable ASCII
         std::size_t offset = 0; // where the text stands in the stamp
     };
     // Builds the piece's text again (what it shows has changed).
-    void Rebuild(Part& p, Piece piece, const moment::ZonedMoment& moment,
+    void Rebuild(Part& p, const Piece& piece, const moment::ZonedMoment& moment,
                  const StampDurations& durations);
     // Puts every part's text into the stamp, each at its new offset.
     void Assemble();
@@ -94,4 +85,4 @@ class StampPlan {
     bool assembled_ = false;
 };
 
-} // namespace brezzet::stamp
+} // namespace brezzet::pieces

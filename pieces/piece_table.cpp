@@ -1,0 +1,155 @@
+// The piece table: a row for each piece a stamp can show. Adding a piece is
+// a row here (and its option's row, with the help line, in the command's
+// option table).
+#include <cstdlib>
+
+#include "pieces/piece.h"
+
+namespace brezzet::pieces {
+
+namespace {
+
+using Ints = int (&)[kMaxIntArguments];
+
+void DateInts(const moment::ZonedMoment& m, Ints a) {
+    a[0] = m.civil.year, a[1] = m.civil.month, a[2] = m.civil.day;
+}
+
+void TimeInts(const moment::ZonedMoment& m, Ints a) {
+    a[0] = m.civil.hour, a[1] = m.civil.minute, a[2] = m.civil.second;
+}
+
+void FracInts(const moment::ZonedMoment& m, Ints a) {
+    a[0] = m.nanosecond / 1000000, a[1] = m.nanosecond / 1000, a[2] = m.nanosecond;
+}
+
+void WeekInts(const moment::ZonedMoment& m, Ints a) {
+    const moment::WeekFields w = moment::WeekFieldsOf(m.civil.year, m.civil.month, m.civil.day);
+    a[0] = w.isoYear, a[1] = w.isoWeek, a[2] = w.isoWeekday;
+    a[3] = w.weekdayFromSunday, a[4] = w.dayOfYear;
+}
+
+// "+01:00", "-03:30", "+00:00"; "Z" for a stamp shown in UTC.
+String OffsetText(const moment::ZonedMoment& m, int hours, int minutes) {
+    if (m.utc) return "Z";
+    char text[] = {m.utcOffset < 0 ? '-' : '+',
+                   char('0' + hours / 10 % 10),
+                   char('0' + hours % 10),
+                   ':',
+                   char('0' + minutes / 10),
+                   char('0' + minutes % 10),
+                   '\0'};
+    return text;
+}
+
+PieceArguments ZoneArguments(const moment::ZonedMoment& m, const StampDurations&) {
+    const int offset = std::abs(m.utcOffset);
+    const int hours = offset / 3600, minutes = offset / 60 % 60;
+    return {{Value(m.utcOffset < 0 ? "-" : "+"), Value(hours), Value(minutes), Value(m.zoneName),
+             Value(OffsetText(m, hours, minutes))},
+            5};
+}
+
+PieceArguments EpochArguments(const moment::ZonedMoment& m, const StampDurations&) {
+    return {{Value(m.epochSeconds), Value(m.epochSeconds * 1000 + m.nanosecond / 1000000)}, 2};
+}
+
+// A duration's arguments: the parts of its size, the totals with its sign.
+PieceArguments DurationArguments(const Duration& d) {
+    const std::int64_t sign = d.negative ? -1 : 1;
+    const std::int64_t seconds = d.seconds;
+    const int ns = d.nanosecond;
+    return {{Value(int(seconds / 3600)), Value(int(seconds / 60 % 60)), Value(int(seconds % 60)),
+             Value(ns / 1000000), Value(ns / 1000), Value(sign * seconds),
+             Value(sign * (seconds * 1000 + ns / 1000000))},
+            7};
+}
+
+PieceArguments ElapsedArguments(const moment::ZonedMoment&, const StampDurations& d) {
+    return DurationArguments(d.elapsed);
+}
+
+PieceArguments DeltaArguments(const moment::ZonedMoment&, const StampDurations& d) {
+    return DurationArguments(d.delta);
+}
+
+// A span's arguments, every part without its sign. The parts below a day
+// and the whole days fit an int for spans within the years 1 to 9999.
+PieceArguments SpanArguments(const moment::ZonedMoment&, const StampDurations& d) {
+    const moment::Span& s = d.span;
+    const std::int64_t seconds = s.elapsedSeconds;
+    return {{Value(s.sign < 0 ? "-" : ""), Value(int(s.years)), Value(int(s.months)),
+             Value(int(s.days)), Value(int(s.hours)), Value(s.minutes), Value(s.seconds),
+             Value(s.milliseconds), Value(int(s.wholeDays)), Value(seconds / 3600),
+             Value(seconds / 60), Value(seconds),
+             Value(seconds * 1000 + s.elapsedNanoseconds / 1000000), Value(moment::SpanText(s))},
+            14};
+}
+
+PieceKey DayKey(const moment::ZonedMoment& m, const StampDurations&) {
+    return {{m.civil.year, m.civil.month, m.civil.day, 0}, {}};
+}
+
+PieceKey TimeKey(const moment::ZonedMoment& m, const StampDurations&) {
+    return {{m.civil.hour, m.civil.minute, m.civil.second, 0}, {}};
+}
+
+PieceKey FracKey(const moment::ZonedMoment& m, const StampDurations&) {
+    return {{m.nanosecond, 0, 0, 0}, {}};
+}
+
+PieceKey ZoneKey(const moment::ZonedMoment& m, const StampDurations&) {
+    return {{m.utcOffset, m.utc, 0, 0}, m.zoneName};
+}
+
+PieceKey EpochKey(const moment::ZonedMoment& m, const StampDurations&) {
+    return {{m.epochSeconds, m.nanosecond / 1000000, 0, 0}, {}};
+}
+
+PieceKey DurationKey(const Duration& d) {
+    return {{d.seconds, d.nanosecond, d.negative, 0}, {}};
+}
+
+PieceKey ElapsedKey(const moment::ZonedMoment&, const StampDurations& d) {
+    return DurationKey(d.elapsed);
+}
+
+PieceKey DeltaKey(const moment::ZonedMoment&, const StampDurations& d) {
+    return DurationKey(d.delta);
+}
+
+// option, int arguments and their function, other arguments, key, needs,
+// whether conversion errors show.
+constexpr Piece kPieces[] = {
+    // year, month, day
+    {"-date:", 3, DateInts, nullptr, DayKey, PieceNeeds::kMoment, false},
+    // hour, minute, second
+    {"-time:", 3, TimeInts, nullptr, TimeKey, PieceNeeds::kMoment, false},
+    // milliseconds, microseconds, nanoseconds
+    {"-frac:", 3, FracInts, nullptr, FracKey},
+    // sign, offset hours, offset minutes, zone name, "+hh:mm" or "Z"
+    {"-zone:", 0, nullptr, ZoneArguments, ZoneKey},
+    // seconds and milliseconds since 1970-01-01T00:00:00Z (int64)
+    {"-epoch:", 0, nullptr, EpochArguments, EpochKey},
+    // ISO year, ISO week, ISO weekday, weekday from Sunday, day of year
+    {"-week:", 5, WeekInts, nullptr, DayKey},
+    // a duration: hours (not wrapped at 24), minutes, seconds, milliseconds,
+    // microseconds, total seconds and total milliseconds (int64); the parts
+    // show its size, the totals its sign too
+    {"-elapsed:", 0, nullptr, ElapsedArguments, ElapsedKey, PieceNeeds::kDurations},
+    {"-delta:", 0, nullptr, DeltaArguments, DeltaKey, PieceNeeds::kDurations},
+    // sign ("-" or ""), years, months, days, hours, minutes, seconds,
+    // milliseconds, whole days, total hours, minutes, seconds and
+    // milliseconds (int64), the ISO 8601 duration; built every time
+    {"-span:", 0, nullptr, SpanArguments, nullptr, PieceNeeds::kSpan},
+};
+
+} // namespace
+
+const Piece* PieceOf(std::string_view option) {
+    for (const Piece& piece : kPieces)
+        if (piece.option == option) return &piece;
+    return nullptr;
+}
+
+} // namespace brezzet::pieces
