@@ -36,15 +36,12 @@ unsigned Utf8CodePage() {
     return 65001;
 }
 
-// A command line's options, settings and layout, made once.
+// A command line's request, settings and layout, made once.
 struct Command {
-    explicit Command(const std::vector<String>& arguments) : options(DefaultOptions(arguments)) {
-        MergeArguments(options, arguments);
-        settings = ReadSettings(options);
-        language = settings.language ? settings.language : kEnUs;
-        layout = WalkOptions(options);
-    }
-    OptionList options;
+    explicit Command(const std::vector<String>& arguments)
+        : request(ReadRequest(arguments, SystemSurroundings())), settings(request.settings),
+          language(settings.language ? settings.language : kEnUs), layout(request.pieces) {}
+    Request request;
     StampSettings settings;
     LanguageCode language = 0;
     StampLayout layout;

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "frame/console.h"
-#include "option_names.h"
 #include "pieces/stamp_plan.h"
 #include "reading/line_moment.h"
 #include "stamp/line_loop.h"
@@ -194,17 +193,6 @@ class ConvertedLines final : public LineMode {
 };
 
 } // namespace
-
-bool ChoosesConvert(const OptionList& options) {
-    bool convert = false;
-    for (const String& entry : options) {
-        if (BeginsWith(entry, kConvertOption))
-            convert = true;
-        else if (BeginsWith(entry, kLinesOption))
-            convert = false;
-    }
-    return convert;
-}
 
 void ConvertLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language) {
     ConvertedLines mode(layout, settings, language, frame::ConsoleOutput());

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "frame/console.h"
-#include "option_names.h"
 #include "platform/platform.h"
 #include "stamp/line_loop.h"
 #include "stamp/stamp_span.h"
@@ -101,16 +100,6 @@ class StampedLines final : public LineMode {
 };
 
 } // namespace
-
-std::optional<String> ReadLineSeparator(const OptionList& options) {
-    std::optional<String> separator;
-    for (const String& entry : options) {
-        if (!BeginsWith(entry, kLinesOption)) continue;
-        const std::string_view rest = std::string_view(entry).substr(kLinesOption.size());
-        separator = !rest.empty() && rest[0] == ':' ? String(rest.substr(1)) : String(" ");
-    }
-    return separator;
-}
 
 void StampLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
                 const String& separator, std::int64_t start) {

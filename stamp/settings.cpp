@@ -1,43 +1,20 @@
 #include "stamp/settings.h"
 
 #include "lang/profile.h"
-#include "message_line.h"
 #include "moment/wall_time.h"
-#include "option_names.h"
-#include "platform/platform.h"
 #include "reading/layout.h"
 #include "reading/moment_reader.h"
+#include "stamp/option_table.h"
 
 namespace brezzet::stamp {
 
 namespace {
 
-// The messages of the settings, at most one for each entry of the list, kept
-// until all are read and then written in list order: a moment's text is read
-// in the zone and language of entries that may stand after it.
-class Messages {
-  public:
-    explicit Messages(std::size_t entries) : lines_(entries) {}
-    void Set(std::size_t entry, const char* message, const String& subject) {
-        lines_[entry] = {message, subject};
-    }
-    void WriteAll() const {
-        for (const Line& line : lines_)
-            if (line.message) WriteMessageLine(line.message, line.subject);
-    }
-
-  private:
-    struct Line {
-        const char* message = nullptr;
-        String subject;
-    };
-    std::vector<Line> lines_;
-};
-
 // A moment's text, read by the layout of -in: and then by the forms, in the
 // settings' zone and language.
-std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings) {
-    const reading::ReadingContext context = ReadingContextOf(settings, moment::ReadClock());
+std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings,
+                                            moment::Instant clockReading) {
+    const reading::ReadingContext context = ReadingContextOf(settings, clockReading);
     std::optional<moment::MomentText> read;
     if (settings.layout) read = reading::ReadByLayout(*settings.layout, text, context);
     if (!read) read = reading::ReadMoment(text, context);
@@ -46,20 +23,20 @@ std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSetti
 }
 
 // A zone named by -tz: or -from:, or none with the message line.
-std::optional<moment::ShownZone> NamedZone(Messages& messages, std::size_t entry,
-                                           const String& name) {
-    std::optional<zone::TimeZone> rules = zone::FindTimeZone(name);
+std::optional<moment::ShownZone> NamedZone(RequestReading& r, const String& name) {
+    std::optional<zone::TimeZone> rules = r.surroundings.findZone(name);
     if (!rules) {
-        messages.Set(entry, "Unknown time zone ", name);
+        r.Say("Unknown time zone ", name);
         return std::nullopt;
     }
     return moment::ShownZone::Named(std::move(*rules));
 }
 
-std::optional<moment::Instant> ReadFileMoment(const String& path) {
+std::optional<moment::Instant> ReadFileMoment(const Surroundings& surroundings,
+                                              const String& path) {
     platform::SystemInstant modified;
-    if (!platform::FileModificationTime(path, modified) ||
-        modified.seconds < moment::kFirstSecond || modified.seconds > moment::kLastSecond)
+    if (!surroundings.fileTime(path, modified) || modified.seconds < moment::kFirstSecond ||
+        modified.seconds > moment::kLastSecond)
         return std::nullopt;
     return moment::Instant{modified.seconds, modified.nanosecond};
 }
@@ -103,74 +80,87 @@ bool IsStampLanguage(LanguageCode code) {
     return lang::LocaleIdOf(code).lcid != 0;
 }
 
-StampSettings ReadSettings(const std::vector<String>& options) {
-    StampSettings settings;
-    Messages messages(options.size());
-    // The zone, the language and the layout first: they decide how a
-    // moment's text reads.
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const String& entry = options[i];
-        if (BeginsWith(entry, kUtcOption)) {
-            settings.zone = moment::ShownZone::Utc();
-        } else if (BeginsWith(entry, kTzOption)) {
-            std::optional<moment::ShownZone> named =
-                NamedZone(messages, i, entry.substr(kTzOption.size()));
-            settings.zone = named ? std::move(*named) : moment::ShownZone::Local();
-        } else if (BeginsWith(entry, kFromOption)) {
-            settings.from = NamedZone(messages, i, entry.substr(kFromOption.size()));
-        } else if (BeginsWith(entry, kLangOption)) {
-            String code = entry.substr(kLangOption.size());
-            LanguageCode language = ParseLanguageCode(code);
-            if (IsStampLanguage(language))
-                settings.language = language & lang::kLanguageMask;
-            else
-                messages.Set(i, "Unknown language ", code);
-        } else if (BeginsWith(entry, kInOption)) {
-            String layout = entry.substr(kInOption.size());
-            settings.layout = reading::CompileLayout(layout);
-            if (!settings.layout) messages.Set(i, "Invalid layout ", layout);
-        }
-    }
-    // The moment: of -at: and -file:, the later in the list names it.
-    std::size_t shiftEntry = options.size();
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        const String& entry = options[i];
-        if (BeginsWith(entry, kAtOption)) {
-            String text = entry.substr(kAtOption.size());
-            settings.moment = ReadAtMoment(text, settings);
-            if (!settings.moment) messages.Set(i, "Invalid moment ", text);
-        } else if (BeginsWith(entry, kFileOption)) {
-            String path = entry.substr(kFileOption.size());
-            settings.moment = ReadFileMoment(path);
-            if (!settings.moment) messages.Set(i, "Cannot read file ", path);
-        } else if (BeginsWith(entry, kStartOption)) {
-            String unit = entry.substr(kStartOption.size());
-            settings.start = moment::ReadStartUnit(unit);
-            if (!settings.start) messages.Set(i, "Invalid start ", unit);
-        } else if (BeginsWith(entry, kShiftOption)) {
-            shiftEntry = i;
-            settings.shift = moment::ReadShift(entry.substr(kShiftOption.size()));
-        } else if (BeginsWith(entry, kUntilOption) || BeginsWith(entry, kSinceOption)) {
-            // The other end of the span, read as -at: reads its moment.
-            const bool since = BeginsWith(entry, kSinceOption);
-            String text = entry.substr((since ? kSinceOption : kUntilOption).size());
-            settings.spanEnd.reset();
-            if (std::optional<moment::Instant> other = ReadAtMoment(text, settings))
-                settings.spanEnd = SpanEnd{*other, since};
-            else
-                messages.Set(i, "Invalid moment ", text);
-        }
-    }
-    // A shift is valid when it can be taken from the stamp's moment.
-    if (shiftEntry < options.size() &&
-        !(settings.shift &&
-          moment::ShiftBy(Started(settings, settings.moment.value_or(moment::ReadClock())),
-                          *settings.shift, settings.zone.Offsets()))) {
-        settings.shift.reset();
-        messages.Set(shiftEntry, "Invalid shift ", options[shiftEntry].substr(kShiftOption.size()));
-    }
-    messages.WriteAll();
-    return settings;
+void ReadUtc(RequestReading& r, const String&) {
+    r.request.settings.zone = moment::ShownZone::Utc();
+}
+
+void ReadTz(RequestReading& r, const String& text) {
+    std::optional<moment::ShownZone> named = NamedZone(r, text);
+    r.request.settings.zone = named ? std::move(*named) : moment::ShownZone::Local();
+}
+
+void ReadFrom(RequestReading& r, const String& text) {
+    r.request.settings.from = NamedZone(r, text);
+}
+
+void ReadLang(RequestReading& r, const String& text) {
+    LanguageCode language = ParseLanguageCode(text);
+    if (r.surroundings.knowsLanguage(language))
+        r.request.settings.language = language & lang::kLanguageMask;
+    else
+        r.Say("Unknown language ", text);
+}
+
+void ReadIn(RequestReading& r, const String& text) {
+    r.request.settings.layout = reading::CompileLayout(text);
+    if (!r.request.settings.layout) r.Say("Invalid layout ", text);
+}
+
+// Of -at: and -file:, the later in the list names the moment.
+void ReadAt(RequestReading& r, const String& text) {
+    StampSettings& settings = r.request.settings;
+    settings.moment = ReadAtMoment(text, settings, r.surroundings.clock());
+    if (!settings.moment) r.Say("Invalid moment ", text);
+}
+
+void ReadFile(RequestReading& r, const String& text) {
+    r.request.settings.moment = ReadFileMoment(r.surroundings, text);
+    if (!r.request.settings.moment) r.Say("Cannot read file ", text);
+}
+
+void ReadStart(RequestReading& r, const String& text) {
+    r.request.settings.start = moment::ReadStartUnit(text);
+    if (!r.request.settings.start) r.Say("Invalid start ", text);
+}
+
+void ReadShift(RequestReading& r, const String& text) {
+    r.shiftEntry = r.entry;
+    r.shiftText = text;
+    r.request.settings.shift = moment::ReadShift(text);
+}
+
+namespace {
+
+// The other end of the span, read as -at: reads its moment; of -until: and
+// -since:, the later counts.
+void ReadSpanEnd(RequestReading& r, const String& text, bool since) {
+    StampSettings& settings = r.request.settings;
+    settings.spanEnd.reset();
+    if (std::optional<moment::Instant> other = ReadAtMoment(text, settings, r.surroundings.clock()))
+        settings.spanEnd = SpanEnd{*other, since};
+    else
+        r.Say("Invalid moment ", text);
+}
+
+} // namespace
+
+void ReadUntil(RequestReading& r, const String& text) {
+    ReadSpanEnd(r, text, false);
+}
+
+void ReadSince(RequestReading& r, const String& text) {
+    ReadSpanEnd(r, text, true);
+}
+
+void CheckShift(RequestReading& r) {
+    StampSettings& settings = r.request.settings;
+    if (!r.shiftEntry ||
+        (settings.shift &&
+         moment::ShiftBy(Started(settings, settings.moment.value_or(r.surroundings.clock())),
+                         *settings.shift, settings.zone.Offsets())))
+        return;
+    settings.shift.reset();
+    r.said[*r.shiftEntry] = Message{"Invalid shift ", r.shiftText, true};
 }
 
 moment::ZonedMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading) {

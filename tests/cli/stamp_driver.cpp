@@ -1,5 +1,5 @@
 // A test driver for the differential tests: it runs the stamp command's steps
-// (the merge, the settings, the walk and the stamp) once for every line of
+// (the request: the merge, the settings and the walk; then the stamp) once for every line of
 // standard input, whose arguments are separated by tabs, and writes what a
 // run of brezzet would write, then a record separator and a line end. The
 // clock reads 2024-01-15T10:30:05Z throughout. So thousands of cases take
@@ -34,11 +34,9 @@ void RunLines() {
     for (std::string line; std::getline(std::cin, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::vector<String> arguments = SplitAtTabs(line);
-        stamp::OptionList options = stamp::DefaultOptions(arguments);
-        stamp::MergeArguments(options, arguments);
-        const stamp::StampSettings settings = stamp::ReadSettings(options);
-        const LanguageCode language = settings.language ? settings.language : CurrentLanguage();
-        out.PutString(stamp::StampAt(options, settings, language, kClock, 0));
+        const stamp::Request request = stamp::ReadRequest(arguments, stamp::SystemSurroundings());
+        stamp::WriteMessages(request.messages, out);
+        out.PutString(stamp::StampAt(request, kClock, 0));
         out.PutText("\x1e\n");
     }
 }

@@ -1,5 +1,5 @@
-// The parts of -lines that need no standard input: the line splitter over
-// chunks of every shape and the separator read from the option list.
+// The part of -lines that needs no standard input: the line splitter over
+// chunks of every shape.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -58,34 +58,6 @@ TEST(LineSplitter, ViewsPointIntoTheChunk) {
     ASSERT_TRUE(splitter.Next(piece));
     EXPECT_EQ(piece.bytes.data(), chunk.data() + 4);
     EXPECT_FALSE(splitter.Next(piece));
-}
-
-TEST(LineSeparator, ComesFromTheLastLinesEntryOfTheMergedList) {
-    struct Row {
-        std::vector<String> args;
-        std::optional<String> separator;
-    } rows[] = {
-        {{}, std::nullopt},
-        {{"-lines"}, " "},
-        {{"-lines:"}, ""},
-        {{"-lines: | "}, " | "},
-        {{"-lines:a:b"}, "a:b"},
-        {{"-lines:\t"}, "\t"},
-        {{"-linesx"}, " "},   // the name's beginning counts, as for -utc
-        {{"-linesx:a"}, " "}, // no colon right after the name
-        {{"-lines", "-lines:|"}, "|"},
-        {{"-lines:|", "-lines:"}, ""},
-        {{"-lines:|", "-linesx"}, " "},     // -linesx begins no entry: both stand, the later counts
-        {{"-lines:|", "-l"}, std::nullopt}, // -l replaces it
-        {{"-line"}, std::nullopt},
-        {{"-Lines"}, std::nullopt},
-        {{"x-lines"}, std::nullopt},
-    };
-    for (const Row& r : rows) {
-        OptionList options = DefaultOptions(r.args);
-        MergeArguments(options, r.args);
-        EXPECT_EQ(ReadLineSeparator(options), r.separator) << testing::PrintToString(r.args);
-    }
 }
 
 } // namespace

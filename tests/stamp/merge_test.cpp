@@ -1,7 +1,7 @@
 // How the command line is merged into the option list.
 #include <gtest/gtest.h>
 
-#include "stamp/stamp_command.h"
+#include "stamp/option_list.h"
 
 namespace brezzet::stamp {
 namespace {

@@ -13,11 +13,6 @@
 
 namespace brezzet::stamp {
 
-// Whether the list asks for -convert: an entry that begins with "-convert"
-// stands after every entry that begins with "-lines" (of the two modes, the
-// later in the list is taken).
-bool ChoosesConvert(const OptionList& options);
-
 // Reads standard input to its end and writes every line with its date
 // converted, through the console stream: the stamps converted to the console,
 // the rest raw. Each stamp shows the line's moment with -start: and -shift:

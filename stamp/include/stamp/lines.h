@@ -15,12 +15,6 @@
 
 namespace brezzet::stamp {
 
-// The separator after each line's stamp, from the last entry that begins
-// with "-lines": the text after "-lines:" as it stands (nothing for
-// "-lines:"), a blank for "-lines" and for an entry that goes on without a
-// colon ("-linesx", as "-utcx" is "-utc"). None without such an entry.
-std::optional<String> ReadLineSeparator(const OptionList& options);
-
 // Reads standard input to its end and writes every line after its stamp and
 // the separator, through the console stream: the stamps converted, the lines
 // raw. Whatever has been read is written before a read that would wait. Ends

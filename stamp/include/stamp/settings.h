@@ -1,7 +1,8 @@
 // The settings of a stamp: options that apply to the whole stamp wherever
 // they stand in the option list (-utc, -tz:, -lang:, -at:, -file:, -start:,
-// -shift:, -until:, -since:, -from:, -in:). They are read before the walk, which
-// passes over them.
+// -shift:, -until:, -since:, -from:, -in:), and what the stamp's moment and
+// the readers of a moment's text take from them. The option table's readers
+// (settings.cpp) read them before the walk.
 #pragma once
 
 #include <optional>
@@ -34,17 +35,6 @@ struct StampSettings {
     std::optional<SpanEnd> spanEnd;         // -until: or -since:, the later, when it reads
     std::optional<reading::Layout> layout;  // -in:, when it compiles: read before the forms
 };
-
-// Reads the settings from the merged option list. A setting that cannot be
-// used gives a message line ("Unknown time zone ZONE", "Unknown language
-// CODE", "Invalid moment TEXT", "Cannot read file PATH", "Invalid start
-// UNIT", "Invalid shift AMOUNTS", "Invalid layout LAYOUT"); the lines go out in list order, and the
-// clock, the local zone, the current language and the moment as it is stay
-// in force. A shift is tried on the settings' moment, or the clock's: one
-// that leaves the years 1 to 9999 is invalid. A -until: or -since: text
-// that names no moment is an invalid moment as well, and the span then ends
-// at the clock, as without either.
-StampSettings ReadSettings(const std::vector<String>& options);
 
 // What a stamp shows for one reading of the clock: the settings' own moment
 // when they name one, else the reading, taken back to the start of its unit

@@ -1,0 +1,93 @@
+// The command line read into a request: the mode that runs, the settings,
+// the pieces of the stamp and the message lines to write first. Reading it
+// touches neither disk nor console: the clock, file times, zones and
+// languages come from the surroundings handed in, and the messages are
+// values that the caller writes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "frame/stream.h"
+#include "pieces/stamp_layout.h"
+#include "platform/platform.h"
+#include "stamp/option_list.h"
+#include "stamp/settings.h"
+#include "zone/time_zone.h"
+
+namespace brezzet::stamp {
+
+// What reading a request asks of the world around it.
+struct Surroundings {
+    moment::Instant (*clock)();                                              // the clock's reading
+    bool (*fileTime)(const String& path, platform::SystemInstant& modified); // false: unreadable
+    std::optional<zone::TimeZone> (*findZone)(std::string_view name);
+    bool (*knowsLanguage)(LanguageCode code); // one of the translation or locale tables
+    LanguageCode (*currentLanguage)();        // when -lang: names none
+};
+
+// The system's: the clock, the file system, the zone database, the
+// translation tables and the locale table, the environment's language.
+const Surroundings& SystemSurroundings();
+
+// What the command does: one stamp (the default), a stamp before every line
+// of standard input (-lines), every line's date converted (-convert), or the
+// texts of --help and --version.
+enum class Mode { kStamp, kLines, kConvert, kHelp, kVersion };
+
+// A text written before the command's output: a message, what it is about
+// and a line end ("Unknown option -x"), or -help's usage text, whose last
+// line the stamp continues.
+struct Message {
+    String text;
+    String subject;
+    bool endsLine = true;
+    friend bool operator==(const Message&, const Message&) = default;
+};
+
+struct Request {
+    Request() = default;
+    Request(Request&&) = default;
+    Request& operator=(Request&&) = default;
+    // The pieces view the option list's entries: a copy would view the
+    // original's.
+    Request(const Request&) = delete;
+    Request& operator=(const Request&) = delete;
+
+    Mode mode = Mode::kStamp;
+    OptionList options; // merged; the pieces' texts are views into it
+    StampSettings settings;
+    LanguageCode language = 0;     // the settings', else the current language
+    pieces::StampLayout pieces;    // the stamp's parts, in list order
+    String separator;              // after each line's stamp, under -lines
+    std::vector<Message> messages; // in the order they are written
+};
+
+// The command line's arguments read: --help or --version anywhere as a
+// whole argument chooses that mode alone; otherwise the arguments are merged
+// into the default column, the settings read (their messages first, in list
+// order), and the list walked for the pieces, the mode (of -lines and
+// -convert the later) and its own messages ("Unknown option", -help's usage
+// text), in list order.
+Request ReadRequest(const std::vector<String>& arguments, const Surroundings& surroundings);
+
+// The settings of a merged option list, and their messages in list order
+// ("Unknown time zone ZONE", "Unknown language CODE", "Invalid moment TEXT",
+// "Cannot read file PATH", "Invalid start UNIT", "Invalid shift AMOUNTS",
+// "Invalid layout LAYOUT"): at most one for each entry. A setting that cannot
+// be used leaves the clock, the local zone, the current language and the
+// moment as it is in force. A shift is tried on the settings' moment, or the
+// clock's: one that leaves the years 1 to 9999 is invalid. A -until: or
+// -since: text that names no moment is an invalid moment as well, and the
+// span then ends at the clock, as without either.
+struct SettingsRead {
+    StampSettings settings;
+    std::vector<Message> messages;
+};
+SettingsRead ReadSettings(const OptionList& options, const Surroundings& surroundings);
+
+// Writes the messages, in turn.
+void WriteMessages(const std::vector<Message>& messages, frame::Stream& out);
+
+} // namespace brezzet::stamp

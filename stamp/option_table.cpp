@@ -1,0 +1,129 @@
+#include "stamp/option_table.h"
+
+#include "usage.h"
+
+namespace brezzet::stamp {
+
+namespace {
+
+void ChooseHelp(RequestReading& r, const String&) {
+    r.request.mode = Mode::kHelp;
+}
+
+void ChooseVersion(RequestReading& r, const String&) {
+    r.request.mode = Mode::kVersion;
+}
+
+// -help: the usage text, where the entry stands among the walk's messages.
+void AddUsage(RequestReading& r, const String&) {
+    r.request.messages.push_back({UsageText(), {}, false});
+}
+
+// -lines: the separator is the text after "-lines:" as it stands (nothing for
+// "-lines:"), a blank for "-lines" and for an entry that goes on without a
+// colon ("-linesx", as "-utcx" is "-utc").
+void ChooseLines(RequestReading& r, const String& text) {
+    r.request.mode = Mode::kLines;
+    r.request.separator = !text.empty() && text[0] == ':' ? text.substr(1) : String(" ");
+}
+
+void ChooseConvert(RequestReading& r, const String&) {
+    r.request.mode = Mode::kConvert;
+}
+
+using enum OptionKind;
+
+constexpr OptionRow kOptions[] = {
+    // -help's usage text.
+    {"-help", kSwitch, AddUsage, "-help this screen", true},
+    {"-date:", kPiece, nullptr, "-date:%02d-%02d-%02d where format=yyyymmdd", true},
+    {"-time:", kPiece, nullptr, "-time(same as above)", true},
+    {"-decor:", kDecor, nullptr,
+     "-decor:string must be inbetween,used as decor string between date/time,eg --", true},
+    {"-default2", kSwitch},
+    // The extensions, in --help's list.
+    {"--help", kArgument, ChooseHelp,
+     "--help this screen, with the extensions of the command line below"},
+    {"--version", kArgument, ChooseVersion, "--version the program's version"},
+    {"-utc", kSetting, ReadUtc, "-utc every piece in UTC instead of local time"},
+    {"-lang:", kSetting, ReadLang,
+     "-lang:CODE month and weekday names and number separators in that language, eg de-DE"},
+    {"-at:", kLateSetting, ReadAt,
+     "-at:MOMENT this moment instead of the clock: 2024-01-15T10:30:05 (or a blank for T), "
+     "2024-01-15 (midnight), each with optional .fraction and Z, +hh:mm or +hhmm; "
+     "or @SECONDS[.fraction] since 1970-01-01T00:00:00Z; or a date as typed in the -lang: "
+     "language, eg 01/15/2024 10:30 or Mon 01/15/2024\n"
+     "-at:MOMENT also the program's stamps (20240115-103005) and ISO 8601's basic format, "
+     "mail and HTTP dates (Mon, 15 Jan 2024 10:30:05 +0100), ctime and date, web server and "
+     "syslog dates (Jan 15 10:30:05, the year the clock's), dates in words in the -lang: "
+     "language or English (15 January 2024, January 15, 2024 10:30), and a time with AM or "
+     "PM (01/15/2024 10:30 PM)"},
+    {"-file:", kLateSetting, ReadFile,
+     "-file:PATH the modification time of this file or folder instead of the clock"},
+    {"-tz:", kSetting, ReadTz,
+     "-tz:ZONE every piece in this time zone: a name of the time zone database, eg "
+     "Europe/Berlin, or a Windows zone name"},
+    {"-from:", kSetting, ReadFrom,
+     "-from:ZONE dates read without an offset (-at:, -until:, -since:) are in this zone, "
+     "named as -tz: names it; without it in the zone of the pieces"},
+    {"-start:", kLateSetting, ReadStart,
+     "-start:UNIT back to the start of the second, minute, hour, day, week (Monday), month, "
+     "quarter or year"},
+    {"-shift:", kLateSetting, ReadShift,
+     "-shift:AMOUNTS move the moment by signed groups of N and y, mo, w, d, h, min or s, "
+     "eg -shift:-1d or -shift:+1mo-1d; after -start:"},
+    {"-until:", kLateSetting, ReadUntil,
+     "-until:MOMENT the other end of the -span: piece, read as -at: reads its moment: the "
+     "span until then"},
+    {"-since:", kLateSetting, ReadSince,
+     "-since:MOMENT the same, the span since then; of -until: and -since: the later counts"},
+    {"-in:", kSetting, ReadIn,
+     "-in:LAYOUT read every moment's text by this layout before the forms: directives as in "
+     "-date:, their numbers naming fields: 1 year, 2 month, 3 day, 4 hour, 5 minute, 6 second, "
+     "7 fraction, 8 offset (s), 9 weekday, 10 AM/PM (s), eg -in:%3:02d.%2:02d.%1:d_%4:02d:%02d"},
+    {"-frac:", kPiece, nullptr,
+     "-frac:format milliseconds, microseconds, nanoseconds, eg -frac:.%03d"},
+    {"-zone:", kPiece, nullptr,
+     "-zone:format offset sign, hours, minutes, zone name, +hh:mm (Z under -utc), "
+     "eg -zone:%5:s"},
+    {"-epoch:", kPiece, nullptr,
+     "-epoch:format seconds and milliseconds since 1970-01-01T00:00:00Z (int64), "
+     "eg -epoch:%lld"},
+    {"-week:", kPiece, nullptr,
+     "-week:format ISO week-based year, ISO week, ISO weekday (1 Monday), weekday "
+     "(0 Sunday), day of year, eg -week:%04d-W%02d-%d"},
+    {"-iso", kSwitch, nullptr,
+     "-iso the options -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d -zone:%5:s "
+     "where it stands; as first argument the column the stamp starts from"},
+    {"-lines", kMode, ChooseLines,
+     "-lines every line of standard input after a stamp and a blank, "
+     "eg command | brezzet -lines > log; -lines:TEXT puts TEXT after the stamp instead"},
+    {"-convert", kMode, ChooseConvert,
+     "-convert every line of standard input with the date at its start (after blanks and a "
+     "[) replaced by the stamp of its moment, eg brezzet -iso -convert -utc < syslog; "
+     "-elapsed: and -delta: then count from the first and the previous converted line"},
+    {"-elapsed:", kPiece, nullptr,
+     "-elapsed:format time since the start: hours, minutes, seconds, milliseconds, "
+     "microseconds, total seconds, total milliseconds, eg -elapsed:%02d:%02d:%02d.%03d"},
+    {"-delta:", kPiece, nullptr,
+     "-delta:format the same for the time since the previous line, eg -delta:+%6:lld.%4:03d"},
+    {"-span:", kPiece, nullptr,
+     "-span:format the span from the stamp's moment to -until: or -since: (without them, "
+     "until the clock), as TC39 Temporal counts it: sign (- or nothing), years, months, days, "
+     "hours, minutes, seconds, milliseconds, whole days, total hours, minutes, seconds and "
+     "milliseconds (int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%10:lld"},
+};
+
+} // namespace
+
+std::span<const OptionRow> OptionRows() {
+    return kOptions;
+}
+
+const OptionRow* FindOption(std::string_view entry) {
+    for (const OptionRow& row : kOptions)
+        if (row.kind != OptionKind::kArgument && BeginsWith(entry, row.name)) return &row;
+    return nullptr;
+}
+
+} // namespace brezzet::stamp

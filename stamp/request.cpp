@@ -1,0 +1,111 @@
+#include "stamp/request.h"
+
+#include <algorithm>
+
+#include "stamp/option_table.h"
+
+namespace brezzet::stamp {
+
+namespace {
+
+bool FileTime(const String& path, platform::SystemInstant& modified) {
+    return platform::FileModificationTime(path, modified);
+}
+
+bool HasArgument(const std::vector<String>& arguments, std::string_view name) {
+    return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
+}
+
+// The text of an entry after the name of its row.
+String TextAfter(const String& entry, const OptionRow& row) {
+    return entry.substr(row.name.size());
+}
+
+// The settings' two passes over the list, their rows found once, then the
+// check of the shift; the messages in list order.
+void ReadSettingsOf(RequestReading& r, const std::vector<const OptionRow*>& rows) {
+    const OptionList& options = r.request.options;
+    for (const OptionKind kind : {OptionKind::kSetting, OptionKind::kLateSetting})
+        for (r.entry = 0; r.entry < options.size(); ++r.entry)
+            if (rows[r.entry] && rows[r.entry]->kind == kind)
+                rows[r.entry]->read(r, TextAfter(options[r.entry], *rows[r.entry]));
+    CheckShift(r);
+    for (std::optional<Message>& message : r.said)
+        if (message) r.request.messages.push_back(std::move(*message));
+}
+
+std::vector<const OptionRow*> RowsOf(const OptionList& options) {
+    std::vector<const OptionRow*> rows(options.size());
+    for (std::size_t i = 0; i < options.size(); ++i)
+        rows[i] = FindOption(options[i]);
+    return rows;
+}
+
+} // namespace
+
+const Surroundings& SystemSurroundings() {
+    static constexpr Surroundings kSystem{moment::ReadClock, FileTime, zone::FindTimeZone,
+                                          IsStampLanguage, CurrentLanguage};
+    return kSystem;
+}
+
+Request ReadRequest(const std::vector<String>& arguments, const Surroundings& surroundings) {
+    Request request;
+    std::vector<std::optional<Message>> said;
+    RequestReading reading{request, surroundings, said};
+    for (const OptionRow& row : OptionRows())
+        if (row.kind == OptionKind::kArgument && HasArgument(arguments, row.name)) {
+            row.read(reading, {});
+            return request;
+        }
+    request.options = DefaultOptions(arguments);
+    MergeArguments(request.options, arguments);
+    const std::vector<const OptionRow*> rows = RowsOf(request.options);
+    said.resize(request.options.size());
+    ReadSettingsOf(reading, rows);
+    request.language =
+        request.settings.language ? request.settings.language : surroundings.currentLanguage();
+    // The walk: the pieces, the mode and the walk's own messages, in list
+    // order.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const String& entry = request.options[i];
+        const OptionRow* row = rows[i];
+        if (!row) {
+            request.messages.push_back({"Unknown option ", entry, true});
+            continue;
+        }
+        const std::string_view text = std::string_view(entry).substr(row->name.size());
+        switch (row->kind) {
+        case OptionKind::kPiece:
+            request.pieces.push_back({pieces::PieceOf(row->name), text});
+            break;
+        case OptionKind::kDecor: request.pieces.push_back({nullptr, text}); break;
+        case OptionKind::kSwitch:
+        case OptionKind::kMode:
+            reading.entry = i;
+            if (row->read) row->read(reading, String(text));
+            break;
+        default: break;
+        }
+    }
+    return request;
+}
+
+SettingsRead ReadSettings(const OptionList& options, const Surroundings& surroundings) {
+    Request request;
+    request.options = options;
+    std::vector<std::optional<Message>> said(options.size());
+    RequestReading reading{request, surroundings, said};
+    ReadSettingsOf(reading, RowsOf(options));
+    return {std::move(request.settings), std::move(request.messages)};
+}
+
+void WriteMessages(const std::vector<Message>& messages, frame::Stream& out) {
+    for (const Message& message : messages) {
+        out.PutText(message.text.c_str());
+        out.PutString(message.subject);
+        if (message.endsLine) out.PutText("\n");
+    }
+}
+
+} // namespace brezzet::stamp
