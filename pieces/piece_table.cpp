@@ -86,58 +86,68 @@ PieceArguments SpanArguments(const moment::ZonedMoment&, const StampDurations& d
             14};
 }
 
-PieceKey DayKey(const moment::ZonedMoment& m, const StampDurations&) {
-    return {{m.civil.year, m.civil.month, m.civil.day, 0}, {}};
+// Whether the kept key holds the numbers; it holds them afterwards.
+bool Keep(PieceKey& kept, std::int64_t a, std::int64_t b = 0, std::int64_t c = 0) {
+    const bool same = kept.values[0] == a && kept.values[1] == b && kept.values[2] == c;
+    kept.values[0] = a, kept.values[1] = b, kept.values[2] = c;
+    return same;
 }
 
-PieceKey TimeKey(const moment::ZonedMoment& m, const StampDurations&) {
-    return {{m.civil.hour, m.civil.minute, m.civil.second, 0}, {}};
+bool KeepDay(const moment::ZonedMoment& m, const StampDurations&, PieceKey& kept) {
+    return Keep(kept, m.civil.year, m.civil.month, m.civil.day);
 }
 
-PieceKey FracKey(const moment::ZonedMoment& m, const StampDurations&) {
-    return {{m.nanosecond, 0, 0, 0}, {}};
+bool KeepTime(const moment::ZonedMoment& m, const StampDurations&, PieceKey& kept) {
+    return Keep(kept, m.civil.hour, m.civil.minute, m.civil.second);
 }
 
-PieceKey ZoneKey(const moment::ZonedMoment& m, const StampDurations&) {
-    return {{m.utcOffset, m.utc, 0, 0}, m.zoneName};
+bool KeepFrac(const moment::ZonedMoment& m, const StampDurations&, PieceKey& kept) {
+    return Keep(kept, m.nanosecond);
 }
 
-PieceKey EpochKey(const moment::ZonedMoment& m, const StampDurations&) {
-    return {{m.epochSeconds, m.nanosecond / 1000000, 0, 0}, {}};
+bool KeepZone(const moment::ZonedMoment& m, const StampDurations&, PieceKey& kept) {
+    const bool same = Keep(kept, m.utcOffset, m.utc);
+    if (m.zoneName == kept.text) return same;
+    kept.text = m.zoneName;
+    return false;
 }
 
-PieceKey DurationKey(const Duration& d) {
-    return {{d.seconds, d.nanosecond, d.negative, 0}, {}};
+bool KeepEpoch(const moment::ZonedMoment& m, const StampDurations&, PieceKey& kept) {
+    return Keep(kept, m.epochSeconds, m.nanosecond / 1000000);
 }
 
-PieceKey ElapsedKey(const moment::ZonedMoment&, const StampDurations& d) {
-    return DurationKey(d.elapsed);
+bool KeepDuration(const Duration& d, PieceKey& kept) {
+    return Keep(kept, d.seconds, d.nanosecond, d.negative);
 }
 
-PieceKey DeltaKey(const moment::ZonedMoment&, const StampDurations& d) {
-    return DurationKey(d.delta);
+bool KeepElapsed(const moment::ZonedMoment&, const StampDurations& d, PieceKey& kept) {
+    return KeepDuration(d.elapsed, kept);
+}
+
+bool KeepDelta(const moment::ZonedMoment&, const StampDurations& d, PieceKey& kept) {
+    return KeepDuration(d.delta, kept);
 }
 
 // option, int arguments and their function, other arguments, key, needs,
 // whether conversion errors show.
 constexpr Piece kPieces[] = {
     // year, month, day
-    {"-date:", 3, DateInts, nullptr, DayKey, PieceNeeds::kMoment, false},
+    {"-date:", 3, DateInts, nullptr, KeepDay, PieceNeeds::kMoment, false},
     // hour, minute, second
-    {"-time:", 3, TimeInts, nullptr, TimeKey, PieceNeeds::kMoment, false},
+    {"-time:", 3, TimeInts, nullptr, KeepTime, PieceNeeds::kMoment, false},
     // milliseconds, microseconds, nanoseconds
-    {"-frac:", 3, FracInts, nullptr, FracKey},
+    {"-frac:", 3, FracInts, nullptr, KeepFrac},
     // sign, offset hours, offset minutes, zone name, "+hh:mm" or "Z"
-    {"-zone:", 0, nullptr, ZoneArguments, ZoneKey},
+    {"-zone:", 0, nullptr, ZoneArguments, KeepZone},
     // seconds and milliseconds since 1970-01-01T00:00:00Z (int64)
-    {"-epoch:", 0, nullptr, EpochArguments, EpochKey},
+    {"-epoch:", 0, nullptr, EpochArguments, KeepEpoch},
     // ISO year, ISO week, ISO weekday, weekday from Sunday, day of year
-    {"-week:", 5, WeekInts, nullptr, DayKey},
+    {"-week:", 5, WeekInts, nullptr, KeepDay},
     // a duration: hours (not wrapped at 24), minutes, seconds, milliseconds,
     // microseconds, total seconds and total milliseconds (int64); the parts
     // show its size, the totals its sign too
-    {"-elapsed:", 0, nullptr, ElapsedArguments, ElapsedKey, PieceNeeds::kDurations},
-    {"-delta:", 0, nullptr, DeltaArguments, DeltaKey, PieceNeeds::kDurations},
+    {"-elapsed:", 0, nullptr, ElapsedArguments, KeepElapsed, PieceNeeds::kDurations},
+    {"-delta:", 0, nullptr, DeltaArguments, KeepDelta, PieceNeeds::kDurations},
     // sign ("-" or ""), years, months, days, hours, minutes, seconds,
     // milliseconds, whole days, total hours, minutes, seconds and
     // milliseconds (int64), the ISO 8601 duration; built every time

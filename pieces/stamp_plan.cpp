@@ -32,14 +32,6 @@ std::optional<format::DecimalField> DigitsField(std::string_view digits) {
     return format::WriteDecimalField(at, field, v);
 }
 
-// Whether the key is the one kept: its numbers, and its text against the
-// kept copy (the kept key's view may point into a moment that has gone).
-bool SameKey(const PieceKey& key, const PieceKey& kept, const String& keptText) {
-    for (int i = 0; i < 4; ++i)
-        if (key.values[i] != kept.values[i]) return false;
-    return key.text == keptText;
-}
-
 } // namespace
 
 bool IsPrintableAscii(std::string_view text) {
@@ -126,7 +118,7 @@ char* IntPlan::Run(const int* arguments, char* at) const {
 
 StampPlan::StampPlan(const StampLayout& layout, LanguageCode language) : language_(language) {
     for (const StampPart& part : layout) {
-        Part p{&part, std::nullopt, false, {}, {}, {}, 0, false};
+        Part p{&part, std::nullopt, false, {}, {}, 0, false};
         if (part.piece && part.piece->ints)
             p.plan = IntPlan::Compile(part.text.data(), part.piece->intArgumentCount);
         if (p.plan) p.bytes.resize(p.plan->LongestText());
@@ -146,14 +138,12 @@ std::string_view StampPlan::Build(const moment::ZonedMoment& moment,
     for (Part& p : parts_) {
         if (p.part->piece) {
             const Piece& piece = *p.part->piece;
-            const bool keyed = piece.key != nullptr;
-            const PieceKey key = keyed ? piece.key(moment, durations) : PieceKey{};
-            if (!(keyed && p.built && SameKey(key, p.key, p.keyText))) {
+            // (The key is taken from the moment either way.)
+            const bool kept = piece.keep && piece.keep(moment, durations, p.key) && p.built;
+            if (!kept) {
                 const std::size_t length = p.length;
                 Rebuild(p, piece, moment, durations);
-                p.built = keyed;
-                p.key = key;
-                if (p.keyText != key.text) p.keyText = key.text;
+                p.built = piece.keep != nullptr;
                 // A text as long as the last one takes its place; any other
                 // moves the parts after it.
                 if (!moved && p.length == length)

@@ -59,12 +59,12 @@ struct PieceArguments {
     int count = 0;
 };
 
-// What a piece shows of the moment and the durations: up to four numbers and
-// a text (a view into the moment). The compiled plan builds a piece again only
-// when its key changes.
+// What a piece's kept text shows of the moment and the durations: up to
+// three numbers and a text. The compiled plan builds a piece again only when
+// its key changes.
 struct PieceKey {
-    std::int64_t values[4] = {};
-    std::string_view text;
+    std::int64_t values[3] = {};
+    String text;
 };
 
 struct Piece {
@@ -76,8 +76,9 @@ struct Piece {
     void (*ints)(const moment::ZonedMoment&, int (&)[kMaxIntArguments]) = nullptr;
     // The arguments of the other pieces.
     PieceArguments (*arguments)(const moment::ZonedMoment&, const StampDurations&) = nullptr;
-    // The plan's key; none for a piece built every time.
-    PieceKey (*key)(const moment::ZonedMoment&, const StampDurations&) = nullptr;
+    // The plan's key: whether the moment and durations give the kept key,
+    // which then becomes theirs. None for a piece built every time.
+    bool (*keep)(const moment::ZonedMoment&, const StampDurations&, PieceKey& kept) = nullptr;
     PieceNeeds needs = PieceNeeds::kMoment;
     // Whether a directive that reads an argument as a type it cannot convert
     // to shows the conversion error in angle brackets (the stamp goes on);

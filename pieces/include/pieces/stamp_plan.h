@@ -63,8 +63,7 @@ class StampPlan {
         const StampPart* part;
         std::optional<IntPlan> plan; // for a piece of int arguments
         bool built = false;
-        PieceKey key{}; // what the text shows, its text in keyText
-        String keyText;
+        PieceKey key{};         // what the text shows
         String bytes;           // the part's text, in its first length bytes
         std::size_t length = 0; // (a plan writes in place, in room made once)
         bool printable = false; // the text is printable ASCII
