@@ -42,12 +42,6 @@ Instant ReadClock() {
     return Instant{now.seconds, now.nanosecond};
 }
 
-std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt) {
-    std::vector<WallMoment> moments = MomentsShowing(wall, offsetAt);
-    if (moments.empty()) return std::nullopt;
-    return moments.front().seconds;
-}
-
 std::optional<Instant> FixedInstantOf(const MomentText& text) {
     if (text.fromEpoch) return Instant{text.epochSeconds, text.nanosecond};
     if (text.hasOffset)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "moment/date_arithmetic.h"
 #include "moment/wall_time.h"
 
 namespace brezzet::moment {
@@ -55,27 +56,11 @@ std::int64_t NanosecondsBetween(Instant a, Instant b) {
     return (b.seconds - a.seconds) * kNanosecondsPerSecond + (b.nanosecond - a.nanosecond);
 }
 
-struct Date {
-    std::int64_t year;
-    int month, day;
-};
-
-Date DateOfDay(std::int64_t day) {
-    CivilTime c = CivilFromSeconds(day * kSecondsPerDay);
-    return {c.year, c.month, c.day};
-}
-
-// The month that lies months after the year's month.
-Date MonthsOn(std::int64_t year, int month, std::int64_t months) {
-    std::int64_t count = year * 12 + (month - 1) + months;
-    return {FloorDiv(count, 12), int(FloorMod(count, 12)) + 1, 1};
-}
-
 // Whether the date, its day as it stands (perhaps past the month's end),
 // lies beyond the target in the direction of sign.
-bool Surpasses(int sign, std::int64_t year, int month, int day, const Date& target) {
-    if (year != target.year) return sign * SignOf(year - target.year) > 0;
-    if (month != target.month) return sign * (month - target.month) > 0;
+bool Surpasses(int sign, const YearMonth& month, int day, const Date& target) {
+    if (month.year != target.year) return sign * SignOf(month.year - target.year) > 0;
+    if (month.month != target.month) return sign * (month.month - target.month) > 0;
     return sign * (day - target.day) > 0;
 }
 
@@ -87,23 +72,20 @@ struct DateSpan {
 // of the direction.
 DateSpan DateUntil(const Date& one, const Date& two, int sign) {
     DateSpan span;
+    const YearMonth first{one.year, one.month};
     // Every year count short of the difference of the years by one lies
     // before the other date: the search starts there.
     std::int64_t candidate = two.year - one.year;
     if (candidate != 0) candidate -= sign;
-    while (!Surpasses(sign, one.year + candidate, one.month, one.day, two)) {
+    while (!Surpasses(sign, MonthsAfter(first, candidate * 12), one.day, two)) {
         span.years = candidate;
         candidate += sign;
     }
     for (candidate = sign;; candidate += sign) {
-        Date month = MonthsOn(one.year + span.years, one.month, candidate);
-        if (Surpasses(sign, month.year, month.month, one.day, two)) break;
+        if (Surpasses(sign, MonthsAfter(first, span.years * 12 + candidate), one.day, two)) break;
         span.months = candidate;
     }
-    Date reached = MonthsOn(one.year + span.years, one.month, span.months);
-    int day = std::min(one.day, DaysInMonth(reached.year, reached.month));
-    span.days = DaysFromCivil(two.year, two.month, two.day) -
-                DaysFromCivil(reached.year, reached.month, day);
+    span.days = DayNumberOf(two) - DayNumberOf(AddMonths(one, span.years * 12 + span.months));
     return span;
 }
 
@@ -164,7 +146,8 @@ Span SpanUntil(Instant from, Instant to, const ZoneOffsetAt& offsetAt) {
             // date (a date part against the time's sign is no duration).
             rest = NanosecondsBetween(from, to);
         } else {
-            const DateSpan date = DateUntil(DateOfDay(start.day), DateOfDay(intermediateDay), sign);
+            const DateSpan date =
+                DateUntil(DateOfDayNumber(start.day), DateOfDayNumber(intermediateDay), sign);
             span.years = std::abs(date.years);
             span.months = std::abs(date.months);
             span.days = std::abs(date.days);

@@ -1,5 +1,6 @@
 #include "moment/start.h"
 
+#include "moment/date_arithmetic.h"
 #include "moment/wall_time.h"
 #include "text/ascii.h"
 
@@ -28,10 +29,8 @@ CivilTime StartCivil(CivilTime c, StartUnit unit) {
     switch (unit) {
     case StartUnit::kWeek: {
         // Back to Monday; 0001-01-01 is a Monday, so no week starts before it.
-        std::int64_t monday = DaysFromCivil(c.year, c.month, c.day) -
-                              (WeekFieldsOf(c.year, c.month, c.day).isoWeekday - 1);
-        CivilTime date = CivilFromSeconds(monday * kSecondsPerDay);
-        c.year = date.year, c.month = date.month, c.day = date.day;
+        const int weekday = WeekFieldsOf(c.year, c.month, c.day).isoWeekday;
+        c = OnDate(c, AddDays(DateOf(c), -(weekday - 1)));
         break;
     }
     case StartUnit::kYear: c.month = 1; [[fallthrough]];

@@ -92,6 +92,12 @@ std::vector<WallMoment> MomentsShowing(const CivilTime& wall, const ZoneOffsetAt
     return moments;
 }
 
+std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt) {
+    std::vector<WallMoment> moments = MomentsShowing(wall, offsetAt);
+    if (moments.empty()) return std::nullopt;
+    return moments.front().seconds;
+}
+
 std::optional<std::int64_t> ResolveWallTime(const CivilTime& wall, const ZoneOffsetAt& offsetAt,
                                             std::optional<int> preferredOffset,
                                             SkippedTime skipped) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "moment/moment.h"
+#include "moment/wall_time.h"
 #include "zone_tables.h"
 
 namespace brezzet::moment {

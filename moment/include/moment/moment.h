@@ -5,21 +5,14 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 #include "moment/civil_time.h"
+#include "moment/instant.h"
 #include "moment/moment_text.h"
 #include "text/utf.h"
 
 namespace brezzet::moment {
-
-// A moment: whole seconds since 1970-01-01T00:00:00Z (rounded down) and the
-// nanoseconds into that second.
-struct Instant {
-    std::int64_t seconds = 0;
-    int nanosecond = 0;
-};
 
 // What the pieces are built from.
 struct ZonedMoment {
@@ -43,9 +36,6 @@ ZonedMoment MomentAt(Instant instant, bool utc);
 // One reading of the system clock.
 Instant ReadClock();
 
-// A zone's offset from UTC at a moment, in seconds east; none when unknown.
-using ZoneOffsetAt = std::function<std::optional<int>(std::int64_t seconds)>;
-
 // The local zone's offset by the system's rules.
 std::optional<int> LocalOffsetAt(std::int64_t seconds);
 
@@ -60,10 +50,5 @@ std::optional<Instant> InstantInZone(const MomentText& text, const ZoneOffsetAt&
 
 // The same in UTC (utc) or the local time zone.
 std::optional<Instant> InstantOf(const MomentText& text, bool utc);
-
-// The earliest moment at which the zone's wall clock shows the civil time:
-// of a civil time that occurs twice (when the clocks go back), the first.
-// None when the zone's clocks skip it.
-std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt);
 
 } // namespace brezzet::moment

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "moment/moment.h"
+#include "moment/instant.h"
 #include "text/utf.h"
 
 namespace brezzet::moment {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "moment/moment.h"
+#include "moment/instant.h"
 
 namespace brezzet::moment {
 

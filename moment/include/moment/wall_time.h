@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "moment/civil_time.h"
-#include "moment/moment.h"
+#include "moment/instant.h"
 
 namespace brezzet::moment {
 
@@ -36,6 +36,11 @@ struct WallMoment {
 // when they skip it or the zone knows no offset around it. Complete for zones
 // whose offsets, once in force, stay for two days or more.
 std::vector<WallMoment> MomentsShowing(const CivilTime& wall, const ZoneOffsetAt& offsetAt);
+
+// The earliest moment at which the zone's wall clock shows the civil time:
+// of a civil time that occurs twice (when the clocks go back), the first.
+// None when the zone's clocks skip it.
+std::optional<std::int64_t> EarliestMomentOf(const CivilTime& wall, const ZoneOffsetAt& offsetAt);
 
 // What a civil time that the clocks skip (they go forward over it) stands
 // for: the civil time read with the offset in force before the skip, so that

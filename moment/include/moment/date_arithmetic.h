@@ -1,0 +1,78 @@
+// Arithmetic on dates of the proleptic Gregorian calendar, in one written
+// order, the order of Temporal's dateAdd: the years and months first, the day
+// of the month kept within the month reached, then the weeks and days as
+// calendar days. Every move of a date by calendar units goes through here:
+// -shift:'s, the span's count of months and -start:'s way back to Monday.
+// No time of day and no zone are involved.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "moment/civil_time.h"
+
+namespace brezzet::moment {
+
+// A date: its year, month (1 to 12) and day of the month.
+struct Date {
+    int year = 1970, month = 1, day = 1;
+    friend bool operator==(const Date&, const Date&) = default;
+};
+
+constexpr Date DateOf(const CivilTime& c) {
+    return {c.year, c.month, c.day};
+}
+
+// The civil time on another date, its time of day kept.
+constexpr CivilTime OnDate(CivilTime c, const Date& date) {
+    c.year = date.year, c.month = date.month, c.day = date.day;
+    return c;
+}
+
+// Days from 1970-01-01 to the date, and back.
+constexpr std::int64_t DayNumberOf(const Date& date) {
+    return DaysFromCivil(date.year, date.month, date.day);
+}
+Date DateOfDayNumber(std::int64_t days);
+
+// A month of a year.
+struct YearMonth {
+    int year = 1970, month = 1;
+    friend bool operator==(const YearMonth&, const YearMonth&) = default;
+};
+
+// The month that lies `months` after the given one (before it when
+// negative), twelve to a year. The year reached must fit an int.
+constexpr YearMonth MonthsAfter(const YearMonth& from, std::int64_t months) {
+    const std::int64_t count = std::int64_t(from.year) * 12 + (from.month - 1) + months;
+    return {int(FloorDiv(count, 12)), int(FloorMod(count, 12)) + 1};
+}
+
+// The date `months` later (earlier when negative): the day of the month
+// kept or, past the end of a shorter month, made its last day (01-31 plus a
+// month is 02-29 or 02-28). The year reached must fit an int.
+Date AddMonths(const Date& date, std::int64_t months);
+
+// The date `days` calendar days later (earlier when negative). The date
+// reached must lie within a few million years of 1970.
+Date AddDays(const Date& date, std::int64_t days);
+
+// What a date is moved by, each amount signed.
+struct DateDuration {
+    std::int64_t years = 0, months = 0; // twelve months to a year
+    std::int64_t weeks = 0, days = 0;   // seven days to a week
+    // Business days will join here, the last amount of the order below.
+};
+
+// The date moved by the duration, one step after the other:
+// 1. the years and months, together as months, as AddMonths moves by them;
+// 2. the weeks and days, together as calendar days, from the date that the
+//    months reach;
+// 3. (reserved) business days: counted from the date that the calendar
+//    days reach, when they are added; the duration has no such amount yet.
+// None when the date, or the date that a step reaches, lies outside the years
+// 1 to 9999: a step that leaves them ends the move, even where a later step
+// would come back.
+std::optional<Date> AddToDate(const Date& date, const DateDuration& duration);
+
+} // namespace brezzet::moment
