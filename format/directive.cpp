@@ -79,9 +79,10 @@ FormatTokenizer::Chunk FormatTokenizer::TextWithPercent(const char* percent) {
 }
 
 // The int of a "*": the argument at the current index, which then moves on.
-// With no argument there it reads nothing and counts as the int Null.
+// With no argument there (or no values at all) it reads nothing and counts
+// as the int Null.
 int FormatTokenizer::StarArgument() {
-    const int v = HasArgument(index_) ? args_[index_]->ReadInt() : kIntNull;
+    const int v = args_ && HasArgument(index_) ? args_[index_]->ReadInt() : kIntNull;
     // 32-bit like the pending number it may come from: "%2147483648:*" puts
     // the index at 2147483647, and one more must wrap, not overflow.
     index_ = int(std::uint32_t(index_) + 1u);
@@ -93,6 +94,7 @@ const char* FormatTokenizer::ReadFlags(const char* s, PieceText& formatText, Pie
     d.hasNullText = false;
     d.padding = Padding::kNone;
     d.width = 0;
+    unsigned flags = 0;
     // The null text is left as it is: a "~" sets it before it is read.
     formatText.Clear();
     std::uint32_t pending = 0; // wraps like a 32-bit int
@@ -106,6 +108,7 @@ const char* FormatTokenizer::ReadFlags(const char* s, PieceText& formatText, Pie
             ++s;
             continue;
         case Mark::kPlain:
+            flags |= kOtherFlag;
             pending = 0;
             ++s;
             continue;
@@ -115,6 +118,7 @@ const char* FormatTokenizer::ReadFlags(const char* s, PieceText& formatText, Pie
             stretch = ++s;
             continue;
         case Mark::kStar: {
+            flags |= kStarFlag;
             flush();
             const int v = StarArgument();
             stretch = ++s;
@@ -127,12 +131,14 @@ const char* FormatTokenizer::ReadFlags(const char* s, PieceText& formatText, Pie
             continue;
         }
         case Mark::kPadding:
+            flags |= kPaddingFlag;
             d.width = int(pending);
             d.padding = c == '<' ? Padding::kLeft : c == '>' ? Padding::kRight : Padding::kCentre;
             pending = 0;
             stretch = ++s;
             continue;
         case Mark::kBracket: {
+            flags |= kBracketFlag;
             flush();
             const char* end = ++s;
             while (*end != '\0' && *end != ']')
@@ -143,6 +149,7 @@ const char* FormatTokenizer::ReadFlags(const char* s, PieceText& formatText, Pie
             break; // no id follows
         }
         case Mark::kNullText:
+            flags |= kNullTextFlag;
             std::swap(nullText, formatText);
             formatText.Clear();
             d.hasNullText = true;
@@ -154,6 +161,7 @@ const char* FormatTokenizer::ReadFlags(const char* s, PieceText& formatText, Pie
         break;
     }
     flush();
+    d.flags = std::uint8_t(flags);
     d.formatText = formatText.View();
     if (d.hasNullText) d.nullText = nullText.View();
     return s;

@@ -14,6 +14,7 @@
 
 #include "format/directive.h"
 #include "format/numeral_formatters.h"
+#include "format/row_facts.h"
 #include "reading/calendar_words.h"
 #include "reading/text_cursor.h"
 #include "text/ascii.h"
@@ -62,10 +63,9 @@ struct Step {
     std::string_view text;
 };
 
-// The ids a layout may use and the fields each may stand on (bit n: argument
-// n + 1); "s" on the marker reads AM or PM instead of an offset.
+// The reader of an id and the fields it may stand on (bit n: argument n + 1);
+// "s" on the marker reads AM or PM instead of an offset.
 struct IdRule {
-    std::string_view id;
     Reader reader;
     unsigned fields;
 };
@@ -76,27 +76,22 @@ constexpr unsigned kNumberFields = Bit(kYear) | Bit(kMonth) | Bit(kDay) | Bit(kH
                                    Bit(kMinute) | Bit(kSecond) | Bit(kFraction) | Bit(kWeekday);
 constexpr unsigned kWholeFields =
     Bit(kYear) | Bit(kMonth) | Bit(kDay) | Bit(kHour) | Bit(kMinute) | Bit(kSecond);
-constexpr IdRule kIdRules[] = {
-    {"Month", Reader::kMonthName, Bit(kMonth)}, {"MONTH", Reader::kMonthName, Bit(kMonth)},
-    {"month", Reader::kMonthName, Bit(kMonth)}, {"Mon", Reader::kMonthName, Bit(kMonth)},
-    {"MON", Reader::kMonthName, Bit(kMonth)},   {"mon", Reader::kMonthName, Bit(kMonth)},
-    {"Day", Reader::kDayName, Bit(kWeekday)},   {"DAY", Reader::kDayName, Bit(kWeekday)},
-    {"day", Reader::kDayName, Bit(kWeekday)},   {"Dy", Reader::kDayName, Bit(kWeekday)},
-    {"DY", Reader::kDayName, Bit(kWeekday)},    {"dy", Reader::kDayName, Bit(kWeekday)},
-    {"tw", Reader::kTwelveHour, Bit(kHour)},    {"d", Reader::kNumber, kNumberFields},
-    {"i", Reader::kNumber, kNumberFields},      {"R", Reader::kRoman, kWholeFields},
-    {"r", Reader::kRoman, kWholeFields},        {"A", Reader::kAlpha, kWholeFields},
-    {"a", Reader::kAlpha, kWholeFields},        {"s", Reader::kOffset, Bit(kOffset)},
-};
-
-// The rule of the longest prefix of the id that has one, as the writer takes
-// the longest prefix that has a handler; null for none.
-const IdRule* FindIdRule(std::string_view id) {
-    const IdRule* best = nullptr;
-    for (const IdRule& rule : kIdRules)
-        if (id.substr(0, rule.id.size()) == rule.id && (!best || rule.id.size() > best->id.size()))
-            best = &rule;
-    return best;
+// The rule for what the writer's row writes (the row it runs for the id with
+// an int); none for a text that no reader takes back.
+std::optional<IdRule> RuleOf(const format::RowFacts& row) {
+    switch (row.kind) {
+    case format::RowKind::kDecimal: return IdRule{Reader::kNumber, kNumberFields};
+    case format::RowKind::kTwelveHour: return IdRule{Reader::kTwelveHour, Bit(kHour)};
+    case format::RowKind::kCalendarName:
+        if (row.name == format::NameKind::kMonth || row.name == format::NameKind::kShortMonth)
+            return IdRule{Reader::kMonthName, Bit(kMonth)};
+        return IdRule{Reader::kDayName, Bit(kWeekday)};
+    case format::RowKind::kRoman: return IdRule{Reader::kRoman, kWholeFields};
+    case format::RowKind::kAlpha: return IdRule{Reader::kAlpha, kWholeFields};
+    case format::RowKind::kChoice: return IdRule{Reader::kOffset, Bit(kOffset)};
+    case format::RowKind::kOther: break;
+    }
+    return std::nullopt;
 }
 
 bool IsBlank(char c) {
@@ -430,13 +425,9 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
     auto s = std::make_shared<Layout::Steps>();
     if (layout.find('\0') != std::string_view::npos) return std::nullopt;
     s->text.assign(layout);
-    // The tokenizer reads an argument only for a "*", which a layout may not
-    // hold; the ten fields stand in for the arguments all the same.
-    const Value zero(0);
-    std::array<const Value*, kFieldCount> args;
-    args.fill(&zero);
-    format::FormatTokenizer tokens(s->text.c_str(), args.data(), kFieldCount);
-    const char* next = s->text.c_str();
+    // The ten fields are the arguments; a layout holds no "*", which alone
+    // would read a value.
+    format::FormatTokenizer tokens(s->text.c_str(), kFieldCount);
     bool marker = false, twelveHour = false, anyField = false;
     // Plain text: runs of blanks, each one step, and the runs between them.
     // A blank is what the cursor takes for one, so that a run mixing a space
@@ -467,18 +458,15 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
         const format::FormatTokenizer::Chunk chunk = tokens.Next();
         if (chunk == format::FormatTokenizer::Chunk::kEnd) break;
         if (chunk == format::FormatTokenizer::Chunk::kText) {
-            const std::string_view t = tokens.Text();
-            addText(t);
-            next = t.data() + t.size();
-            if (t.back() == '%') ++next; // the second "%" of a "%%"
+            addText(tokens.Text());
             continue;
         }
         const format::Directive& d = tokens.Current();
         // Between the "%" and the id only field numbers and a width: no
         // padding, null text, "*", choice or flag but a leading "0".
-        for (const char* p = next + 1; p != d.id.data(); ++p)
-            if (!text::IsDigit(*p) && *p != ':' && *p != '$') return std::nullopt;
-        const IdRule* rule = FindIdRule(d.id);
+        if (d.flags != 0) return std::nullopt;
+        const std::optional<format::RowFacts> row = format::StandardRowFor(d.id, kIntType);
+        const std::optional<IdRule> rule = row ? RuleOf(*row) : std::nullopt;
         if (!rule || d.argument < 0 || d.argument >= kFieldCount) return std::nullopt;
         Step step{rule->reader, d.argument, 0, {}};
         if (rule->reader == Reader::kOffset && d.argument == kMarker)
@@ -496,9 +484,7 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
         marker = marker || step.reader == Reader::kMarker;
         anyField = true;
         s->steps.push_back(step);
-        tokens.EndDirective(rule->id.size());
-        next = d.id.data() + rule->id.size();
-        if (*next == '`') ++next;
+        tokens.EndDirective(row->id.size());
     }
     if (!anyField || (twelveHour && !marker)) return std::nullopt;
     MarkFirstBytes(*s);

@@ -107,5 +107,78 @@ TEST(Tokenizer, StarWithATextArgumentRaisesValueTypeError) {
     EXPECT_THROW(tokens.Next(), ValueTypeError);
 }
 
+// The characters between "%" and the id, besides positions and digits, each
+// kind told apart, whether or not it reached the format text.
+TEST(Tokenizer, TellsWhatStoodBeforeTheId) {
+    struct Case {
+        const char* format;
+        unsigned flags;
+        const char* formatText;
+    };
+    const Case cases[] = {
+        {"%d", 0, ""},
+        {"%02d", 0, "02"},
+        {"%3:02d", 0, "02"},
+        {"%1$2:7Mon", 0, "7"},
+        {"%", 0, ""},
+        {"%-5d", kOtherFlag, "-5"},
+        {"%.3d", kOtherFlag, ".3"},
+        {"%-1$02d", kOtherFlag, "02"},
+        {"%*d", kStarFlag, ""},
+        {"%5<d", kPaddingFlag, ""},
+        {"%-5<d", kOtherFlag | kPaddingFlag, ""},
+        {"%[x]d", kBracketFlag, "x"},
+        {"%[]02d", kBracketFlag, ""}, // no letter after the "]": no id
+        {"%~d", kNullTextFlag, ""},
+        {"%[N/A]~5>d", kBracketFlag | kNullTextFlag | kPaddingFlag, ""},
+    };
+    for (const Case& c : cases) {
+        FormatTokenizer tokens(c.format, 3);
+        ASSERT_EQ(tokens.Next(), FormatTokenizer::Chunk::kDirective) << c.format;
+        EXPECT_EQ(tokens.Current().flags, c.flags) << c.format;
+        EXPECT_EQ(tokens.Current().formatText, c.formatText) << c.format;
+    }
+    // A directive after one with flags starts without them.
+    FormatTokenizer tokens("%-5<d%02d", 2);
+    ASSERT_EQ(tokens.Next(), FormatTokenizer::Chunk::kDirective);
+    tokens.EndDirective(1);
+    ASSERT_EQ(tokens.Next(), FormatTokenizer::Chunk::kDirective);
+    EXPECT_EQ(tokens.Current().flags, 0u);
+    EXPECT_EQ(tokens.Current().padding, Padding::kNone);
+}
+
+// Without values the arguments are numbered as with them, and a "*" reads
+// the int Null, as where no argument stands.
+TEST(Tokenizer, ReadsWithoutValues) {
+    struct Case {
+        const char* format;
+        int count;
+        int argument;
+        const char* formatText;
+    };
+    const Case cases[] = {
+        {"%d", 2, 0, ""},     {"%2:d", 2, 1, ""},          {"%3$d", 2, 2, ""},
+        {"%*d", 2, 1, ""},    {"%*:d", 2, 2147483647, ""}, {"%*<d", 2, 1, ""},
+        {"%2:4d", 0, 1, "4"},
+    };
+    for (const Case& c : cases) {
+        FormatTokenizer tokens(c.format, c.count);
+        ASSERT_EQ(tokens.Next(), FormatTokenizer::Chunk::kDirective) << c.format;
+        EXPECT_EQ(tokens.Current().argument, c.argument) << c.format;
+        EXPECT_EQ(tokens.Current().formatText, c.formatText) << c.format;
+    }
+    // The index moves on only past an argument that stands there.
+    FormatTokenizer tokens("%d%d%d", 2);
+    int arguments[3] = {};
+    for (int& argument : arguments) {
+        ASSERT_EQ(tokens.Next(), FormatTokenizer::Chunk::kDirective);
+        argument = tokens.Current().argument;
+        tokens.EndDirective(1);
+    }
+    EXPECT_EQ(arguments[0], 0);
+    EXPECT_EQ(arguments[1], 1);
+    EXPECT_EQ(arguments[2], 2);
+}
+
 } // namespace
 } // namespace brezzet::format

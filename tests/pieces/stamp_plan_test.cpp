@@ -1,45 +1,15 @@
-// The compiled stamp of -convert: a format text of int arguments run as
-// steps, and a layout built from kept pieces, both against the engine's own
-// bytes for the same texts and moments.
+// The compiled stamp of -convert: a layout built from kept pieces, against
+// the engine's own bytes for the same moments.
 #include <gtest/gtest.h>
 
 #include <brezzet/format.h>
 
 #include "moment/shown_zone.h"
 #include "pieces/stamp_plan.h"
+#include "text/ascii.h"
 
 namespace brezzet::pieces {
 namespace {
-
-TEST(IntPlan, WritesWhatTheEngineWrites) {
-    const char* const texts[] = {
-        "%02d-%02d-%02d", "%d", "%04d%02d%02d", "%3:d.%2:d.%1:04d", "%5d|%0d",     "%0d%00003d",
-        "a%%b%d c",       "",   "plain",        "%2:d%d%1:d",       "%1$02d %3$d", "%010d",
-        "%d`x%d",
-    };
-    const int values[][3] = {{2024, 1, 15}, {0, 0, 0},   {9999, 12, 31},
-                             {1, 2, 3},     {7, 59, 60}, {123456789, 999999, 5}};
-    for (const char* text : texts) {
-        const std::optional<IntPlan> plan = IntPlan::Compile(text, 3);
-        if (!plan) {
-            ADD_FAILURE() << "no plan for " << text;
-            continue;
-        }
-        for (const auto& v : values) {
-            const Value a(v[0]), b(v[1]), c(v[2]);
-            const Value* arguments[] = {&a, &b, &c};
-            String out(plan->LongestText(), '\0');
-            out.resize(std::size_t(plan->Run(v, out.data()) - out.data()));
-            EXPECT_EQ(out, FormatValues(kEnUs, text, arguments, 3)) << text;
-        }
-    }
-}
-
-TEST(IntPlan, LeavesOtherDirectivesToTheEngine) {
-    for (const char* text : {"%s", "%x", "%*d", "%dx", "%-2d", "%+d", "%.3d", "%4:d", "%Mon",
-                             "%2d%s", "%~d", "%d%", "%02d% ", "%dc", "%d%d%d%d"})
-        EXPECT_FALSE(IntPlan::Compile(text, 3).has_value()) << text;
-}
 
 // Moments a day apart and seconds apart, across Berlin's change to summer
 // time: the kept pieces must change exactly when the engine's do, and the
@@ -82,7 +52,7 @@ TEST(StampPlan, BuildsTheBytesOfBuildStamp) {
                 bool printable = false;
                 const String built = BuildStamp(layout, m, language, durations);
                 EXPECT_EQ(plan.Build(m, durations, printable), built) << seconds;
-                EXPECT_EQ(printable, IsPrintableAscii(built)) << built;
+                EXPECT_EQ(printable, text::IsPrintableAscii(built)) << built;
             }
         }
     }

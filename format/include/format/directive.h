@@ -17,6 +17,18 @@ namespace brezzet::format {
 
 enum class Padding : std::uint8_t { kNone, kLeft, kRight, kCentre };
 
+// What stood between a directive's "%" and its id besides positions ("N$",
+// "N:") and digits: a bit for each kind of character met, whether or not it
+// reached the format text ("%-1$02d" has kOtherFlag, though its format text
+// is "02").
+enum DirectiveFlag : std::uint8_t {
+    kOtherFlag = 1,     // a character that is no marker: "-", "+", " ", "#", "." and the rest
+    kStarFlag = 2,      // "*"
+    kPaddingFlag = 4,   // "<", ">" or "="
+    kBracketFlag = 8,   // "[...]"
+    kNullTextFlag = 16, // "~"
+};
+
 // One directive, as read from "%" to the end of its id.
 struct Directive {
     int argument = 0;            // index of the argument it formats; may be out of range
@@ -25,6 +37,9 @@ struct Directive {
     std::string_view nullText;   // stands for a Null argument when hasNullText
     bool hasNullText = false;
     Padding padding = Padding::kNone;
+    // DirectiveFlag bits; none when only positions and digits stood before
+    // the id, which are then the format text as written ("%3:02d": "02").
+    std::uint8_t flags = 0;
     int width = 0;
 };
 
@@ -51,6 +66,11 @@ class FormatTokenizer {
     // The format text stays the caller's and must outlive the tokenizer.
     FormatTokenizer(const char* format, const Value* const* args, int count)
         : s_(format), args_(args), count_(count) {}
+
+    // For the readers of a format text that have no values (-in:'s layouts,
+    // a compiled format): directives take arguments as with `count` of them,
+    // and a "*" reads the int Null, as it does where no argument stands.
+    FormatTokenizer(const char* format, int count) : s_(format), args_(nullptr), count_(count) {}
 
     // Reads the next chunk: plain text (Text(); a "%%" gives one "%"), a
     // directive (Current()), or the end of the format text. A "*" whose
@@ -108,6 +128,7 @@ class FormatTokenizer {
         directive_.formatText = std::string_view(begin, std::size_t(end - begin));
         directive_.hasNullText = false;
         directive_.padding = Padding::kNone;
+        directive_.flags = 0;
         directive_.width = 0;
     }
 

@@ -9,43 +9,10 @@
 #include <optional>
 #include <vector>
 
-#include "format/plain_decimal.h"
+#include "format/int_format.h"
 #include "pieces/stamp_layout.h"
 
 namespace brezzet::pieces {
-
-// A format text of int arguments compiled into steps: plain text, and the
-// plain decimal directive ("%d", "%02d", "%3:4d": digits between "%" and
-// "d", a leading "0" filling with zeros), which it writes as the engine
-// would, without the engine. A text with any other directive has no plan.
-class IntPlan {
-  public:
-    static std::optional<IntPlan> Compile(const char* formatText, int argumentCount);
-
-    // The most bytes that Run writes.
-    std::size_t LongestText() const;
-    // Writes the text for the arguments (argumentCount of them) at `at`,
-    // where there must be room for LongestText() bytes; returns its end.
-    char* Run(const int* arguments, char* at) const;
-    // Whether the plan's plain texts are printable ASCII, and so every text
-    // it writes (digits, "-" and blanks besides).
-    bool Printable() const { return printable_; }
-
-  private:
-    // A plain text, then the field of a directive unless argument < 0 (a
-    // text after the last field).
-    struct Step {
-        String text;
-        int argument = -1; // the directive's argument
-        format::DecimalField field;
-        bool pair = false; // "02": two digits for 0 to 99
-    };
-    std::vector<Step> steps_;
-    bool printable_ = false;
-};
-
-// Whether every byte is printable ASCII, " " to "~".
-bool IsPrintableAscii(std::string_view text);
 
 class StampPlan {
   public:
@@ -61,7 +28,7 @@ class StampPlan {
   private:
     struct Part {
         const StampPart* part;
-        std::optional<IntPlan> plan; // for a piece of int arguments
+        std::optional<format::IntFormat> plan; // for a piece of int arguments
         bool built = false;
         PieceKey key{};         // what the text shows
         String bytes;           // the part's text, in its first length bytes

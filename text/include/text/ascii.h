@@ -21,6 +21,13 @@ constexpr bool IsAsciiUpper(char c) {
     return c >= 'A' && c <= 'Z';
 }
 
+// Whether every byte is printable ASCII, " " to "~".
+constexpr bool IsPrintableAscii(std::string_view text) {
+    for (const char c : text)
+        if (c < ' ' || c > '~') return false;
+    return true;
+}
+
 constexpr char ToAsciiLower(char c) {
     return IsAsciiUpper(c) ? char(c - 'A' + 'a') : c;
 }
