@@ -35,9 +35,10 @@ std::optional<Shift> ReadShift(std::string_view text);
 // 1. the months, the day of the month kept or, past the end of a shorter
 //    month, made its last day (01-31 plus a month is 02-29 or 02-28);
 // 2. the days, as calendar days with the wall-clock time kept (steps 1 and
-//    2 are AddToDate's); the civil time reached is resolved as ResolveWallTime does with no
-//    preferred offset (skipped: on by the skip; shown twice: the earlier). When the months and the
-//    days are both zero, steps 1 and 2 are not taken at all;
+//    2 are AddToDate's); the civil time reached is resolved as
+//    ResolveWallTime does with no preferred offset (skipped: on by the skip;
+//    shown twice: the earlier). When the months and the days are both zero,
+//    steps 1 and 2 are not taken at all;
 // 3. the seconds, as elapsed time.
 // The nanoseconds are kept. None when the wall clock of the moment, or of
 // any step, lies outside the years 1 to 9999, or the zone knows no offset
