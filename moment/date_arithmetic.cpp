@@ -31,28 +31,28 @@ bool Within(std::int64_t amount, std::int64_t limit) {
 
 } // namespace
 
-Date DateOfDayNumber(std::int64_t days) {
+CivilDate DateOfDayNumber(std::int64_t days) {
     return DateOf(CivilFromSeconds(days * kSecondsPerDay));
 }
 
-Date AddMonths(const Date& date, std::int64_t months) {
+CivilDate AddMonths(const CivilDate& date, std::int64_t months) {
     const YearMonth reached = MonthsAfter({date.year, date.month}, months);
     return {reached.year, reached.month,
             std::min(date.day, DaysInMonth(reached.year, reached.month))};
 }
 
-Date AddDays(const Date& date, std::int64_t days) {
+CivilDate AddDays(const CivilDate& date, std::int64_t days) {
     return DateOfDayNumber(DayNumberOf(date) + days);
 }
 
-std::optional<Date> AddToDate(const Date& date, const DateDuration& duration) {
+std::optional<CivilDate> AddToDate(const CivilDate& date, const DateDuration& duration) {
     const std::optional<std::int64_t> months = TotalOf(duration.years, 12, duration.months);
     const std::optional<std::int64_t> days = TotalOf(duration.weeks, 7, duration.days);
     if (!InYears(date.year) || !months || !days || !Within(*months, kMaxMonths) ||
         !Within(*days, kMaxDays))
         return std::nullopt;
     // 1. Years and months.
-    Date moved = AddMonths(date, *months);
+    CivilDate moved = AddMonths(date, *months);
     if (!InYears(moved.year)) return std::nullopt;
     // 2. Weeks and days, as calendar days.
     moved = AddDays(moved, *days);

@@ -19,7 +19,7 @@ std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOf
     if (!wall) return std::nullopt;
     std::int64_t seconds = instant.seconds;
     if (shift.months != 0 || shift.days != 0) {
-        const std::optional<Date> moved =
+        const std::optional<CivilDate> moved =
             AddToDate(DateOf(wall->civil), {.months = shift.months, .days = shift.days});
         if (!moved) return std::nullopt;
         std::optional<std::int64_t> resolved =

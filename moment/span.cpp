@@ -58,7 +58,7 @@ std::int64_t NanosecondsBetween(Instant a, Instant b) {
 
 // Whether the date, its day as it stands (perhaps past the month's end),
 // lies beyond the target in the direction of sign.
-bool Surpasses(int sign, const YearMonth& month, int day, const Date& target) {
+bool Surpasses(int sign, const YearMonth& month, int day, const CivilDate& target) {
     if (month.year != target.year) return sign * SignOf(month.year - target.year) > 0;
     if (month.month != target.month) return sign * (month.month - target.month) > 0;
     return sign * (day - target.day) > 0;
@@ -70,7 +70,7 @@ struct DateSpan {
 
 // The years, months and days from one date to another, each with the sign
 // of the direction.
-DateSpan DateUntil(const Date& one, const Date& two, int sign) {
+DateSpan DateUntil(const CivilDate& one, const CivilDate& two, int sign) {
     DateSpan span;
     const YearMonth first{one.year, one.month};
     // Every year count short of the difference of the years by one lies

@@ -12,7 +12,7 @@
 namespace brezzet::moment {
 
 // Found by the type's namespace, where GoogleTest looks.
-void PrintTo(const Date& d, std::ostream* os) {
+void PrintTo(const CivilDate& d, std::ostream* os) {
     *os << d.year << '-' << d.month << '-' << d.day;
 }
 
@@ -40,9 +40,9 @@ TEST(MonthsAfter, CountsTwelveMonthsToAYearBothWays) {
 
 TEST(AddMonths, KeepsTheDayWithinTheMonthReached) {
     struct Case {
-        Date from;
+        CivilDate from;
         std::int64_t months;
-        Date expected;
+        CivilDate expected;
     };
     const Case cases[] = {
         {{2024, 1, 15}, 1, {2024, 2, 15}},  {{2024, 1, 31}, 1, {2024, 2, 29}},
@@ -59,9 +59,9 @@ TEST(AddMonths, KeepsTheDayWithinTheMonthReached) {
 
 TEST(AddDays, CountsCalendarDaysAcrossMonthsAndYears) {
     struct Case {
-        Date from;
+        CivilDate from;
         std::int64_t days;
-        Date expected;
+        CivilDate expected;
     };
     const Case cases[] = {
         {{2024, 2, 28}, 1, {2024, 2, 29}},    {{2024, 2, 28}, 2, {2024, 3, 1}},
@@ -79,9 +79,9 @@ TEST(AddDays, CountsCalendarDaysAcrossMonthsAndYears) {
 }
 
 struct AddCase {
-    Date from;
+    CivilDate from;
     DateDuration by;
-    std::optional<Date> expected;
+    std::optional<CivilDate> expected;
 };
 
 void PrintTo(const AddCase& c, std::ostream* os) {
@@ -104,24 +104,24 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, AddToDateCase,
     testing::Values(
         // nothing to add
-        AddCase{{2024, 1, 31}, {}, Date{2024, 1, 31}},
+        AddCase{{2024, 1, 31}, {}, CivilDate{2024, 1, 31}},
         // years and months count together, then the day is kept in the month
-        AddCase{{2024, 2, 29}, {.years = 1}, Date{2025, 2, 28}},
-        AddCase{{2024, 3, 31}, {.years = 1, .months = -1}, Date{2025, 2, 28}},
-        AddCase{{2024, 5, 15}, {.years = 1, .months = -12}, Date{2024, 5, 15}},
-        AddCase{{2024, 1, 15}, {.years = 20000, .months = -239999}, Date{2024, 2, 15}},
+        AddCase{{2024, 2, 29}, {.years = 1}, CivilDate{2025, 2, 28}},
+        AddCase{{2024, 3, 31}, {.years = 1, .months = -1}, CivilDate{2025, 2, 28}},
+        AddCase{{2024, 5, 15}, {.years = 1, .months = -12}, CivilDate{2024, 5, 15}},
+        AddCase{{2024, 1, 15}, {.years = 20000, .months = -239999}, CivilDate{2024, 2, 15}},
         // weeks and days count together as calendar days
-        AddCase{{2024, 12, 30}, {.weeks = 1}, Date{2025, 1, 6}},
-        AddCase{{2024, 12, 30}, {.weeks = 1, .days = -1}, Date{2025, 1, 5}},
-        AddCase{{2024, 3, 10}, {.weeks = -2, .days = 3}, Date{2024, 2, 28}},
+        AddCase{{2024, 12, 30}, {.weeks = 1}, CivilDate{2025, 1, 6}},
+        AddCase{{2024, 12, 30}, {.weeks = 1, .days = -1}, CivilDate{2025, 1, 5}},
+        AddCase{{2024, 3, 10}, {.weeks = -2, .days = 3}, CivilDate{2024, 2, 28}},
         // the months first, from the date as it stands; then the days from
         // the date the months reach (days first would give 02-29)
-        AddCase{{2024, 1, 30}, {.months = 1, .days = 1}, Date{2024, 3, 1}},
-        AddCase{{2024, 3, 31}, {.months = -1, .days = -29}, Date{2024, 1, 31}},
+        AddCase{{2024, 1, 30}, {.months = 1, .days = 1}, CivilDate{2024, 3, 1}},
+        AddCase{{2024, 3, 31}, {.months = -1, .days = -29}, CivilDate{2024, 1, 31}},
         // the ends of the years 1 to 9999
-        AddCase{{1, 1, 1}, {.years = 9998}, Date{9999, 1, 1}},
+        AddCase{{1, 1, 1}, {.years = 9998}, CivilDate{9999, 1, 1}},
         AddCase{{1, 1, 1}, {.years = 9999}, std::nullopt},
-        AddCase{{1, 1, 1}, {.days = 3652058}, Date{9999, 12, 31}},
+        AddCase{{1, 1, 1}, {.days = 3652058}, CivilDate{9999, 12, 31}},
         AddCase{{1, 1, 1}, {.days = 3652059}, std::nullopt},
         AddCase{{9999, 12, 31}, {.days = 1}, std::nullopt},
         AddCase{{1, 1, 1}, {.days = -1}, std::nullopt},

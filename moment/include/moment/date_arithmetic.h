@@ -14,26 +14,26 @@
 namespace brezzet::moment {
 
 // A date: its year, month (1 to 12) and day of the month.
-struct Date {
+struct CivilDate {
     int year = 1970, month = 1, day = 1;
-    friend bool operator==(const Date&, const Date&) = default;
+    friend bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 
-constexpr Date DateOf(const CivilTime& c) {
+constexpr CivilDate DateOf(const CivilTime& c) {
     return {c.year, c.month, c.day};
 }
 
 // The civil time on another date, its time of day kept.
-constexpr CivilTime OnDate(CivilTime c, const Date& date) {
+constexpr CivilTime OnDate(CivilTime c, const CivilDate& date) {
     c.year = date.year, c.month = date.month, c.day = date.day;
     return c;
 }
 
 // Days from 1970-01-01 to the date, and back.
-constexpr std::int64_t DayNumberOf(const Date& date) {
+constexpr std::int64_t DayNumberOf(const CivilDate& date) {
     return DaysFromCivil(date.year, date.month, date.day);
 }
-Date DateOfDayNumber(std::int64_t days);
+CivilDate DateOfDayNumber(std::int64_t days);
 
 // A month of a year.
 struct YearMonth {
@@ -51,11 +51,11 @@ constexpr YearMonth MonthsAfter(const YearMonth& from, std::int64_t months) {
 // The date `months` later (earlier when negative): the day of the month
 // kept or, past the end of a shorter month, made its last day (01-31 plus a
 // month is 02-29 or 02-28). The year reached must fit an int.
-Date AddMonths(const Date& date, std::int64_t months);
+CivilDate AddMonths(const CivilDate& date, std::int64_t months);
 
 // The date `days` calendar days later (earlier when negative). The date
 // reached must lie within a few million years of 1970.
-Date AddDays(const Date& date, std::int64_t days);
+CivilDate AddDays(const CivilDate& date, std::int64_t days);
 
 // What a date is moved by, each amount signed.
 struct DateDuration {
@@ -73,6 +73,6 @@ struct DateDuration {
 // None when the date, or the date that a step reaches, lies outside the years
 // 1 to 9999: a step that leaves them ends the move, even where a later step
 // would come back.
-std::optional<Date> AddToDate(const Date& date, const DateDuration& duration);
+std::optional<CivilDate> AddToDate(const CivilDate& date, const DateDuration& duration);
 
 } // namespace brezzet::moment
