@@ -91,15 +91,6 @@ Request ReadRequest(const std::vector<String>& arguments, const Surroundings& su
     return request;
 }
 
-SettingsRead ReadSettings(const OptionList& options, const Surroundings& surroundings) {
-    Request request;
-    request.options = options;
-    std::vector<std::optional<Message>> said(options.size());
-    RequestReading reading{request, surroundings, said};
-    ReadSettingsOf(reading, RowsOf(options));
-    return {std::move(request.settings), std::move(request.messages)};
-}
-
 void WriteMessages(const std::vector<Message>& messages, frame::Stream& out) {
     for (const Message& message : messages) {
         out.PutText(message.text.c_str());

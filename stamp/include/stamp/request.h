@@ -66,26 +66,20 @@ struct Request {
 
 // The command line's arguments read: --help or --version anywhere as a
 // whole argument chooses that mode alone; otherwise the arguments are merged
-// into the default column, the settings read (their messages first, in list
-// order), and the list walked for the pieces, the mode (of -lines and
-// -convert the later) and its own messages ("Unknown option", -help's usage
-// text), in list order.
+// into the default column, the settings read, and the list walked for the
+// pieces, the mode (of -lines and -convert the later) and the walk's own
+// messages ("Unknown option", -help's usage text), in list order.
+//
+// The settings' messages come first, in list order, at most one for each
+// entry ("Unknown time zone ZONE", "Unknown language CODE", "Invalid moment
+// TEXT", "Cannot read file PATH", "Invalid start UNIT", "Invalid shift
+// AMOUNTS", "Invalid layout LAYOUT"). A setting that cannot be used leaves
+// the clock, the local zone, the current language and the moment as it is in
+// force. A shift is tried on the settings' moment, or the clock's: one that
+// leaves the years 1 to 9999 is invalid. A -until: or -since: text that
+// names no moment is an invalid moment as well, and the span then ends at
+// the clock, as without either.
 Request ReadRequest(const std::vector<String>& arguments, const Surroundings& surroundings);
-
-// The settings of a merged option list, and their messages in list order
-// ("Unknown time zone ZONE", "Unknown language CODE", "Invalid moment TEXT",
-// "Cannot read file PATH", "Invalid start UNIT", "Invalid shift AMOUNTS",
-// "Invalid layout LAYOUT"): at most one for each entry. A setting that cannot
-// be used leaves the clock, the local zone, the current language and the
-// moment as it is in force. A shift is tried on the settings' moment, or the
-// clock's: one that leaves the years 1 to 9999 is invalid. A -until: or
-// -since: text that names no moment is an invalid moment as well, and the
-// span then ends at the clock, as without either.
-struct SettingsRead {
-    StampSettings settings;
-    std::vector<Message> messages;
-};
-SettingsRead ReadSettings(const OptionList& options, const Surroundings& surroundings);
 
 // Writes the messages, in turn.
 void WriteMessages(const std::vector<Message>& messages, frame::Stream& out);
