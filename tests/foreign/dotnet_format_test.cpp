@@ -98,6 +98,16 @@ TEST(DotNetFormat, WritesEachCustomSpecifier) {
 }
 
 TEST(DotNetFormat, CutsFractionsAndDropsThePointBeforeFDigitsThatAreAllZero) {
+    // The documentation's 2008-08-29 19:27:15.018.
+    const moment::ZonedMoment doc = At({2008, 8, 29, 19, 27, 15}, 18000000, 0);
+    ExpectAll(doc, {{"hh:mm:ss.f", "07:27:15.0"},
+                    {"hh:mm:ss.F", "07:27:15"},
+                    {"hh:mm:ss.ff", "07:27:15.01"},
+                    {"hh:mm:ss.FF", "07:27:15.01"},
+                    {"hh:mm:ss.fff", "07:27:15.018"},
+                    {"hh:mm:ss.FFF", "07:27:15.018"},
+                    {"d, M", "29, 8"},
+                    {"d MMMM", "29 August"}});
     const moment::ZonedMoment fiftyMs = At({2009, 6, 15, 13, 45, 30}, 50000000, 0);
     ExpectAll(fiftyMs, {{"ss.FF", "30.05"},
                         {"ss.F", "30"},
