@@ -154,7 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<reading::Layout> layout = reading::CompileLayout(layoutText);
     if (!layout) return 0;
     if (std::optional<MomentText> m = reading::ReadByLayout(*layout, text, context)) CheckRange(*m);
-    if (std::optional<reading::LayoutMatch> found = reading::FindByLayout(*layout, text, context)) {
+    if (std::optional<reading::Found> found = reading::FindByLayout(*layout, text, context)) {
         CheckRange(found->moment);
         Check(found->start < 4096 && found->start + found->length <= text.size());
         std::optional<MomentText> whole =
@@ -192,7 +192,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           read->civil.second == (f[5] ? c.second : 0));
     Check(read->nanosecond == (f[6] ? nanosecond : 0));
     Check(read->hasOffset == f[7] && read->offsetSeconds == 0);
-    std::optional<reading::LayoutMatch> found = reading::FindByLayout(*layout, written, context);
+    std::optional<reading::Found> found = reading::FindByLayout(*layout, written, context);
     Check(found && found->start == 0 && found->length == written.size() && found->moment == *read);
     return 0;
 }

@@ -79,8 +79,7 @@ void CheckMoment(std::string_view text, LanguageCode language) {
 }
 
 void CheckStart(std::string_view line, LanguageCode language) {
-    std::optional<reading::CldrMomentAtStart> found =
-        reading::FindCldrMomentAtStart(line, In(language));
+    std::optional<reading::Found> found = reading::FindCldrMomentAtStart(line, In(language));
     if (!found) return;
     Check(found->length > 0 && found->length <= line.size());
     Check(reading::ReadCldrMoment(line.substr(0, found->length), In(language)) == found->moment);

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     context.clock = kClocks[data[0] / std::size(kLanguages) % std::size(kClocks)];
     std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
 
-    std::optional<reading::FoundMoment> found = reading::FindMomentAtStart(text, context);
+    std::optional<reading::Found> found = reading::FindMomentAtStart(text, context);
     std::optional<MomentText> whole = reading::ReadMoment(text, context);
     if (found) {
         Check(found->length > 0 && found->length <= text.size());

@@ -7,14 +7,12 @@
 
 #include "lang/cldr_dates.h"
 #include "moment/civil_time.h"
+#include "reading/fields.h"
 #include "reading/name_match.h"
 #include "reading/reading_context.h"
 #include "reading/text_cursor.h"
 
 namespace brezzet::reading {
-
-using moment::DaysInMonth;
-using moment::WeekFieldsOf;
 
 namespace {
 
@@ -57,16 +55,6 @@ bool Append(Plan& plan, const CldrPatternView& pattern, const CldrPatternView* d
     return true;
 }
 
-// What the steps have read so far; -1 where nothing.
-struct Fields {
-    int year = -1, month = -1, day = -1;
-    int hour = -1, hour12 = -1, minute = -1, second = -1;
-    int weekday = -1;
-    int nanosecond = 0;
-    // The day period read: the hours it begins and ends at.
-    int periodFrom = -1, periodBefore = -1;
-};
-
 // A name that matches at the cursor: its length in the text and its value.
 struct NameMatch {
     std::size_t length;
@@ -92,37 +80,6 @@ std::size_t NamesAt(const TextCursor& in, std::span<const std::string_view> name
     return count;
 }
 
-// The hour of the day that a twelve-hour clock's hour shows in a day period.
-// A period that lies after noon takes hours 1-11 after noon (and 12 is noon);
-// one before noon takes 12 as midnight. A period across midnight (a night,
-// 22-4) is after noon for the hours from its start on.
-int HourInPeriod(int hour12, int from, int before) {
-    int morning = hour12 % 12;
-    bool afterNoon = from > before ? morning + 12 >= from : from >= 12;
-    return afterNoon ? morning + 12 : morning;
-}
-
-// The moment the fields give: a date that exists, on the weekday read, a
-// twelve-hour clock's hour in its day period.
-std::optional<MomentText> MomentOf(const Fields& f) {
-    if (f.year < 0 || f.month < 0 || f.day < 0) return std::nullopt;
-    if (f.day > DaysInMonth(f.year, f.month)) return std::nullopt;
-    if (f.weekday >= 0 && WeekFieldsOf(f.year, f.month, f.day).weekdayFromSunday != f.weekday)
-        return std::nullopt;
-    MomentText m;
-    m.civil.year = f.year, m.civil.month = f.month, m.civil.day = f.day;
-    if (f.hour12 >= 0) {
-        if (f.periodFrom < 0) return std::nullopt;
-        m.civil.hour = HourInPeriod(f.hour12, f.periodFrom, f.periodBefore);
-    } else if (f.hour >= 0) {
-        m.civil.hour = f.hour;
-    }
-    m.civil.minute = std::max(f.minute, 0);
-    m.civil.second = std::max(f.second, 0);
-    m.nanosecond = f.nanosecond;
-    return m;
-}
-
 // A reading: the moment and where in the text it ends.
 struct Reading {
     MomentText moment;
@@ -138,8 +95,9 @@ class Walker {
   public:
     // A walker that reads the whole text, or with `prefix` the longest start
     // of it.
-    Walker(LanguageCode language, const CalendarWords& words, bool prefix)
-        : language_(language), words_(words), prefix_(prefix) {}
+    Walker(LanguageCode language, const CalendarWords& words, const ReadingContext& context,
+           bool prefix)
+        : language_(language), words_(words), context_(context), prefix_(prefix) {}
 
     // Reads the rest of the text by the plan from the step `at` on.
     std::optional<Reading> Walk(const Plan& plan, std::size_t at, TextCursor in,
@@ -160,22 +118,22 @@ class Walker {
                 break;
             }
             case CldrField::kYear:
-                if (!in.Number(4, 4, 1, 9999, fields.year)) return std::nullopt;
+                if (!in.Number(4, 4, 1, 9999, fields.civil.year)) return std::nullopt;
                 break;
             case CldrField::kDay:
-                if (!in.Number(1, 2, 1, 31, fields.day)) return std::nullopt;
+                if (!in.Number(1, 2, 1, 31, fields.civil.day)) return std::nullopt;
                 break;
             case CldrField::kHour23:
-                if (!in.Number(1, 2, 0, 23, fields.hour)) return std::nullopt;
+                if (!in.Number(1, 2, 0, 23, fields.civil.hour)) return std::nullopt;
                 break;
             case CldrField::kHour12:
                 if (!in.Number(1, 2, 1, 12, fields.hour12)) return std::nullopt;
                 break;
             case CldrField::kMinute:
-                if (!in.Number(2, 2, 0, 59, fields.minute)) return std::nullopt;
+                if (!in.Number(2, 2, 0, 59, fields.civil.minute)) return std::nullopt;
                 break;
             case CldrField::kSecond:
-                if (!in.Number(2, 2, 0, 59, fields.second)) return std::nullopt;
+                if (!in.Number(2, 2, 0, 59, fields.civil.second)) return std::nullopt;
                 // A fraction as Windows' %TIME% adds it ("21:05:07,12").
                 if ((in.Peek() == '.' || in.Peek() == ',') &&
                     in.Position() + 1 < in.Text().size() &&
@@ -187,13 +145,13 @@ class Walker {
             case CldrField::kMonth:
             case CldrField::kStandAloneMonth:
                 if (step.width <= 2) {
-                    if (!in.Number(1, 2, 1, 12, fields.month)) return std::nullopt;
+                    if (!in.Number(1, 2, 1, 12, fields.civil.month)) return std::nullopt;
                     break;
                 }
-                return Names(plan, at, in, fields, words_.CldrMonths(), 12, &Fields::month);
+                return Names(plan, at, in, fields, words_.CldrMonths(), 12);
             case CldrField::kWeekday:
             case CldrField::kStandAloneWeekday:
-                return Names(plan, at, in, fields, words_.CldrWeekdays(), 7, &Fields::weekday);
+                return Names(plan, at, in, fields, words_.CldrWeekdays(), 7);
             case CldrField::kAmPm:
             case CldrField::kDayPeriod:
                 return Periods(plan, at, in, fields, step.field == CldrField::kDayPeriod);
@@ -201,7 +159,10 @@ class Walker {
             }
         }
         if (!prefix_ && !in.AtEnd()) return std::nullopt;
-        std::optional<MomentText> m = MomentOf(fields);
+        // A pattern's date gives its year, month and day in full.
+        if (fields.civil.year < 0 || fields.civil.month < 0 || fields.civil.day < 0)
+            return std::nullopt;
+        std::optional<MomentText> m = Resolve(fields, context_);
         if (!m) return std::nullopt;
         return Reading{*m, in.Position()};
     }
@@ -211,16 +172,20 @@ class Walker {
         return field == CldrField::kAmPm || field == CldrField::kDayPeriod;
     }
 
-    // Each name of the runs that matches, longest first, then the rest of
-    // the plan; the value 1-based for months, 0-based (Sunday) for weekdays.
+    // Each name of the runs (12 months or 7 weekdays) that matches, longest
+    // first, then the rest of the plan; the month from 1, the weekday from 0
+    // (Sunday).
     std::optional<Reading> Names(const Plan& plan, std::size_t at, const TextCursor& in,
                                  Fields fields, std::span<const std::string_view> names,
-                                 std::size_t run, int Fields::*field) const {
+                                 std::size_t run) const {
         std::array<NameMatch, 16> found;
         std::size_t count = NamesAt(in, names, run, found);
         std::optional<Reading> best;
         for (std::size_t i = 0; i < count; ++i) {
-            fields.*field = found[i].value + (field == &Fields::month ? 1 : 0);
+            if (run == 12)
+                fields.civil.month = found[i].value + 1;
+            else
+                fields.weekday = found[i].value;
             TextCursor after = in;
             after.Advance(found[i].length);
             std::optional<Reading> read = Walk(plan, at + 1, after, fields);
@@ -269,6 +234,7 @@ class Walker {
 
     LanguageCode language_;
     const CalendarWords& words_;
+    const ReadingContext& context_;
     bool prefix_;
 };
 
@@ -317,7 +283,7 @@ std::optional<Reading> ReadByPatterns(std::string_view text, const ReadingContex
     const LanguageCode language = context.language ? context.language : kEnUs;
     if (!lang::HasCldrDates(language)) return std::nullopt;
     WordsOf words(context);
-    Walker walker(language, words.Get(), prefix);
+    Walker walker(language, words.Get(), context, prefix);
     std::array<CldrPatternView, std::size(kDates)> dates;
     std::array<CldrPatternView, std::size(kTimes)> times;
     std::array<CldrPatternView, std::size(kDateTimes)> joins;
@@ -340,7 +306,7 @@ std::optional<Reading> ReadByPatterns(std::string_view text, const ReadingContex
     // a start of the text: the other dates are not walked again with every
     // time (most texts that read nothing stop here).
     std::array<bool, std::size(kDates)> dateStarts{};
-    Walker starts(language, words.Get(), true);
+    Walker starts(language, words.Get(), context, true);
     for (std::size_t d = 0; d < dateCount; ++d) {
         Plan plan;
         dateStarts[d] = Append(plan, dates[d], nullptr, nullptr) &&
@@ -365,11 +331,10 @@ std::optional<MomentText> ReadCldrMoment(std::string_view text, const ReadingCon
     return read->moment;
 }
 
-std::optional<CldrMomentAtStart> FindCldrMomentAtStart(std::string_view line,
-                                                       const ReadingContext& context) {
+std::optional<Found> FindCldrMomentAtStart(std::string_view line, const ReadingContext& context) {
     std::optional<Reading> read = ReadByPatterns(line, context, true);
     if (!read) return std::nullopt;
-    return CldrMomentAtStart{read->moment, read->end};
+    return Found{read->moment, 0, read->end};
 }
 
 } // namespace brezzet::reading

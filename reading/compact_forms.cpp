@@ -15,7 +15,7 @@ bool Whole(TextCursor& in, int count, int low, int high, int& value) {
 }
 
 // An offset when one reads, else nothing taken.
-void ReadOptionalOffset(TextCursor& in, MomentText& m, bool hoursAlone) {
+void ReadOptionalOffset(TextCursor& in, Fields& m, bool hoursAlone) {
     std::size_t start = in.Position();
     if (in.Offset(m.offsetSeconds, hoursAlone))
         m.hasOffset = true;
@@ -25,8 +25,8 @@ void ReadOptionalOffset(TextCursor& in, MomentText& m, bool hoursAlone) {
 
 } // namespace
 
-bool ReadBasicForm(TextCursor& in, FormFields& f) {
-    CivilTime& c = f.moment.civil;
+bool ReadBasicForm(TextCursor& in, Fields& f) {
+    CivilTime& c = f.civil;
     int date = 0;
     if (!Whole(in, 8, 0, 99999999, date)) return false;
     c.year = date / 10000, c.month = date / 100 % 100, c.day = date % 100;
@@ -52,13 +52,13 @@ bool ReadBasicForm(TextCursor& in, FormFields& f) {
         in.MoveTo(end);
         return true;
     }
-    ReadOptionalFraction(in, f.moment.nanosecond, true);
-    if (separator != '-') ReadOptionalOffset(in, f.moment, true);
+    ReadOptionalFraction(in, f.nanosecond, true);
+    if (separator != '-') ReadOptionalOffset(in, f, true);
     return true;
 }
 
-bool ReadExtendedForm(TextCursor& in, FormFields& f) {
-    CivilTime& c = f.moment.civil;
+bool ReadExtendedForm(TextCursor& in, Fields& f) {
+    CivilTime& c = f.civil;
     if (!in.Digits(4, 1, 9999, c.year) || !in.Take('-') || !in.Digits(2, 1, 12, c.month) ||
         !in.Take('-') || !Whole(in, 2, 1, 31, c.day))
         return false;
@@ -70,15 +70,15 @@ bool ReadExtendedForm(TextCursor& in, FormFields& f) {
             c.hour = c.minute = c.second = 0;
             return true;
         }
-        ReadOptionalFraction(in, f.moment.nanosecond, false);
-    } else if (!in.Take(' ') || !ReadTimeOfDay(in, c, f.moment.nanosecond, true)) {
+        ReadOptionalFraction(in, f.nanosecond, false);
+    } else if (!in.Take(' ') || !ReadTimeOfDay(in, c, f.nanosecond, true)) {
         // A time as typed: h:mm, seconds, fraction and AM/PM optional.
         in.MoveTo(end);
         c.hour = c.minute = c.second = 0;
-        f.moment.nanosecond = 0;
+        f.nanosecond = 0;
         return true;
     }
-    ReadOptionalOffset(in, f.moment, false);
+    ReadOptionalOffset(in, f, false);
     return true;
 }
 

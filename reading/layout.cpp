@@ -16,15 +16,12 @@
 #include "format/numeral_formatters.h"
 #include "format/row_facts.h"
 #include "reading/calendar_words.h"
+#include "reading/fields.h"
 #include "reading/text_cursor.h"
 #include "text/ascii.h"
 #include "text/case.h"
 
 namespace brezzet::reading {
-
-using moment::DaysInMonth;
-using moment::kSecondsPerDay;
-using moment::WeekFieldsOf;
 
 namespace {
 
@@ -224,8 +221,8 @@ std::optional<int> ReadMarker(TextCursor& cursor) {
     return std::nullopt;
 }
 
-// The fields as read: a field read twice must read the same value.
-struct Fields {
+// The values read, by argument: a field read twice must read the same value.
+struct Values {
     std::array<int, kFieldCount> value{};
     unsigned read = 0;
     bool Put(int field, int v) {
@@ -329,12 +326,36 @@ void MarkFirstBytes(Layout::Steps& s) {
     }
 }
 
+// What a step that does not read expected.
+Expected ExpectedBy(Reader reader) {
+    switch (reader) {
+    case Reader::kText: return Expected::kText;
+    case Reader::kBlanks: return Expected::kBlanks;
+    case Reader::kNumber:
+    case Reader::kTwelveHour: return Expected::kNumber;
+    case Reader::kMonthName: return Expected::kMonthName;
+    case Reader::kDayName: return Expected::kWeekdayName;
+    case Reader::kRoman:
+    case Reader::kAlpha: return Expected::kNumeral;
+    case Reader::kOffset: return Expected::kOffset;
+    case Reader::kMarker: return Expected::kMarker;
+    }
+    return Expected::kMoment;
+}
+
 // Walks the steps over the text from the cursor; false when a step does not
-// read or a field read twice disagrees.
-bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields,
-               const CalendarWords& words) {
+// read (miss, when given, says where and what it expected) or a field read
+// twice disagrees.
+bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Values& values,
+               const CalendarWords& words, Miss* miss) {
+    std::size_t at = cursor.Position();
+    auto missed = [&](Expected expected) {
+        if (miss) *miss = Miss{at, expected};
+        return false;
+    };
     for (std::size_t i = 0; i < s.steps.size(); ++i) {
         const Step& step = s.steps[i];
+        at = cursor.Position();
         // An abbreviation's dot ("Sep.") that the layout writes itself after
         // the name ("%2:Mon.") is left to the layout's text.
         const bool dotFollows = i + 1 < s.steps.size() && s.steps[i + 1].reader == Reader::kText &&
@@ -343,19 +364,19 @@ bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields,
         switch (step.reader) {
         case Reader::kText:
             for (char c : step.text) { // never '\0', which Peek gives at the end
-                if (AsciiLower(cursor.Peek()) != AsciiLower(c)) return false;
+                if (AsciiLower(cursor.Peek()) != AsciiLower(c)) return missed(Expected::kText);
                 cursor.Advance(1);
             }
             continue;
         case Reader::kBlanks:
-            if (!cursor.Blanks()) return false;
+            if (!cursor.Blanks()) return missed(Expected::kBlanks);
             continue;
         case Reader::kNumber:
         case Reader::kTwelveHour:
             if (std::optional<NumberRead> n = ReadNumber(cursor, step.width)) {
                 value = n->value;
                 if (step.field == kFraction) { // decimal digits of a second, at most nine
-                    if (n->digits > 9) return false;
+                    if (n->digits > 9) return missed(Expected::kNumber);
                     for (int d = n->digits; d < 9; ++d)
                         *value *= 10;
                 }
@@ -378,45 +399,36 @@ bool WalkSteps(const Layout::Steps& s, TextCursor& cursor, Fields& fields,
             break;
         }
         }
-        if (!value || !fields.Put(step.field, *value)) return false;
+        if (!value) return missed(ExpectedBy(step.reader));
+        if (!values.Put(step.field, *value)) return missed(Expected::kValidFields);
     }
     return true;
 }
 
-// The moment the fields name, after the checks that each is in range and
-// that they agree; fields not read take their defaults.
-std::optional<MomentText> MomentOf(const Fields& f, const ReadingContext& context) {
-    MomentText m;
-    CivilTime& c = m.civil;
-    c.month = f.Get(kMonth, 1);
-    c.day = f.Get(kDay, 1);
-    c.hour = f.Get(kHour, 0);
-    c.minute = f.Get(kMinute, 0);
-    c.second = f.Get(kSecond, 0);
-    if (f.Has(kMarker)) { // a twelve-hour clock: 12 AM is midnight, 12 PM noon
-        if (c.hour < 1 || c.hour > 12) return std::nullopt;
-        c.hour = c.hour % 12 + 12 * f.Get(kMarker, 0);
+// The fields the values give, for Resolve to check: with a marker the hour
+// is a twelve-hour clock's, in the morning or the afternoon.
+Fields FieldsOf(const Values& v) {
+    Fields f;
+    f.civil.year = v.Get(kYear, -1);
+    f.civil.month = v.Get(kMonth, -1);
+    f.civil.day = v.Get(kDay, -1);
+    f.civil.minute = v.Get(kMinute, -1);
+    f.civil.second = v.Get(kSecond, -1);
+    if (v.Has(kMarker)) {
+        const bool pm = v.Get(kMarker, 0) == 1;
+        f.hour12 = v.Get(kHour, 0);
+        f.periodFrom = pm ? 12 : 0;
+        f.periodBefore = pm ? 24 : 12;
+    } else {
+        f.civil.hour = v.Get(kHour, -1);
     }
-    if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 || c.hour > 23 || c.minute > 59 ||
-        c.second > 59)
-        return std::nullopt;
-    if (f.Has(kYear)) {
-        c.year = f.Get(kYear, 0);
-    } else { // the clock's year, or the year before for a moment over a day ahead of it
-        c.year = context.clock.year;
-        CivilTime clock = context.clock;
-        if (SecondsFromCivil(c) > SecondsFromCivil(clock) + kSecondsPerDay) --c.year;
+    f.nanosecond = v.Get(kFraction, 0);
+    f.weekday = v.Get(kWeekday, -1);
+    if (v.Has(kOffset)) {
+        f.hasOffset = true;
+        f.offsetSeconds = v.Get(kOffset, 0);
     }
-    if (c.year < 1 || c.year > 9999 || c.day > DaysInMonth(c.year, c.month)) return std::nullopt;
-    if (f.Has(kWeekday) &&
-        f.Get(kWeekday, 0) != WeekFieldsOf(c.year, c.month, c.day).weekdayFromSunday)
-        return std::nullopt;
-    m.nanosecond = f.Get(kFraction, 0);
-    if (f.Has(kOffset)) {
-        m.hasOffset = true;
-        m.offsetSeconds = f.Get(kOffset, 0);
-    }
-    return m;
+    return f;
 }
 
 } // namespace
@@ -492,17 +504,22 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
 }
 
 std::optional<MomentText> ReadByLayout(const Layout& layout, std::string_view text,
-                                       const ReadingContext& context) {
-    Fields fields;
+                                       const ReadingContext& context, Miss* miss) {
+    Values values;
     TextCursor cursor(text);
-    if (!WalkSteps(layout.steps(), cursor, fields, layout.steps().WordsOf(context)) ||
-        !cursor.AtEnd())
+    if (!WalkSteps(layout.steps(), cursor, values, layout.steps().WordsOf(context), miss))
         return std::nullopt;
-    return MomentOf(fields, context);
+    if (!cursor.AtEnd()) {
+        if (miss) *miss = Miss{cursor.Position(), Expected::kEnd};
+        return std::nullopt;
+    }
+    std::optional<MomentText> m = Resolve(FieldsOf(values), context);
+    if (!m && miss) *miss = Miss{0, Expected::kValidFields};
+    return m;
 }
 
-std::optional<LayoutMatch> FindByLayout(const Layout& layout, std::string_view line,
-                                        const ReadingContext& context) {
+std::optional<Found> FindByLayout(const Layout& layout, std::string_view line,
+                                  const ReadingContext& context) {
     constexpr std::size_t kSearched = 4096;
     const Layout::Steps& s = layout.steps();
     const CalendarWords& words = s.WordsOf(context);
@@ -511,11 +528,11 @@ std::optional<LayoutMatch> FindByLayout(const Layout& layout, std::string_view l
         if (!s.canStart[static_cast<unsigned char>(line[start])] ||
             (start > 0 && s.within[static_cast<unsigned char>(line[start - 1])]))
             continue;
-        Fields fields;
+        Values values;
         TextCursor cursor(line, start);
-        if (!WalkSteps(s, cursor, fields, words)) continue;
-        if (std::optional<MomentText> m = MomentOf(fields, context))
-            return LayoutMatch{*m, start, cursor.Position() - start};
+        if (!WalkSteps(s, cursor, values, words, nullptr)) continue;
+        if (std::optional<MomentText> m = Resolve(FieldsOf(values), context))
+            return Found{*m, start, cursor.Position() - start};
     }
     return std::nullopt;
 }

@@ -10,7 +10,7 @@ std::optional<LineMoment> FindLineMoment(std::string_view line, const Layout* la
     zone::StateSpan own;
     zone::StateSpan& span = kept ? *kept : own;
     if (layout) { // the first place where the layout reads
-        std::optional<LayoutMatch> match = FindByLayout(*layout, line, context);
+        std::optional<Found> match = FindByLayout(*layout, line, context);
         if (!match) return std::nullopt;
         std::optional<moment::Instant> instant = zone.InstantOf(match->moment, span);
         if (!instant) return std::nullopt;
@@ -20,7 +20,7 @@ std::optional<LineMoment> FindLineMoment(std::string_view line, const Layout* la
     while (start < line.size() && (line[start] == ' ' || line[start] == '\t'))
         ++start;
     if (start < line.size() && line[start] == '[') ++start;
-    std::optional<FoundMoment> found = FindMomentAtStart(line.substr(start), context);
+    std::optional<Found> found = FindMomentAtStart(line.substr(start), context);
     if (!found) return std::nullopt;
     std::optional<moment::Instant> instant = zone.InstantOf(found->moment, span);
     if (!instant) return std::nullopt;

@@ -32,7 +32,7 @@ constexpr std::array kZoneNames{"UT"sv,  "GMT"sv, "Z"sv,   "EST"sv, "EDT"sv, "CS
                                 "CDT"sv, "MST"sv, "MDT"sv, "PST"sv, "PDT"sv, "UTC"sv};
 constexpr int kZoneHours[] = {0, 0, 0, -5, -4, -6, -5, -7, -6, -8, -7, 0};
 
-bool ReadMailZone(TextCursor& in, MomentText& m) {
+bool ReadMailZone(TextCursor& in, Fields& m) {
     if (in.Offset(m.offsetSeconds, false)) return m.hasOffset = true;
     std::optional<int> index = in.Name(kZoneNames);
     if (!index || text::IsAsciiLetter(in.Peek())) return false;
@@ -42,57 +42,56 @@ bool ReadMailZone(TextCursor& in, MomentText& m) {
 
 } // namespace
 
-bool ReadMailForm(TextCursor& in, FormFields& f) {
+bool ReadMailForm(TextCursor& in, Fields& f) {
     // [Mon, ]15 Jan 2024 10:30[:05] +0100
-    CivilTime& c = f.moment.civil;
+    CivilTime& c = f.civil;
     if (ReadWeekday(in, f.weekday)) {
         in.Blanks();
         if (!in.Take(',') || !(in.Blanks() || in.AtDigit())) return false;
     }
     return in.Number(1, 2, 1, 31, c.day) && in.Blanks() && ReadMonth(in, c.month) && in.Blanks() &&
            in.Number(4, 4, 1, 9999, c.year) && in.Blanks() && ReadClockTime(in, c, true) &&
-           in.Blanks() && ReadMailZone(in, f.moment);
+           in.Blanks() && ReadMailZone(in, f);
 }
 
-bool ReadCtimeForm(TextCursor& in, FormFields& f) {
+bool ReadCtimeForm(TextCursor& in, Fields& f) {
     // [Mon ]Jan 15 10:30:05 [UTC ]2024
-    CivilTime& c = f.moment.civil;
+    CivilTime& c = f.civil;
     if (ReadWeekday(in, f.weekday) && !in.Blanks()) return false;
     if (!ReadMonth(in, c.month) || !in.Blanks() || !in.Number(1, 2, 1, 31, c.day) || !in.Blanks() ||
         !ReadClockTime(in, c, false) || !in.Blanks())
         return false;
     if (in.TakeIgnoringAsciiCase("UTC") || in.TakeIgnoringAsciiCase("GMT")) {
-        f.moment.hasOffset = true;
+        f.hasOffset = true;
         if (!in.Blanks()) return false;
     }
     return in.Number(4, 4, 1, 9999, c.year);
 }
 
-bool ReadCommonLogForm(TextCursor& in, FormFields& f) {
+bool ReadCommonLogForm(TextCursor& in, Fields& f) {
     // 15/Jan/2024:10:30:05 +0100
-    CivilTime& c = f.moment.civil;
+    CivilTime& c = f.civil;
     if (!in.Number(1, 2, 1, 31, c.day) || !in.Take('/') || !ReadMonth(in, c.month) ||
         !in.Take('/') || !in.Number(4, 4, 1, 9999, c.year) || !in.Take(':') ||
         !ReadClockTime(in, c, false))
         return false;
     std::size_t end = in.Position();
     in.Blanks();
-    if (in.Offset(f.moment.offsetSeconds, false))
-        f.moment.hasOffset = true;
+    if (in.Offset(f.offsetSeconds, false))
+        f.hasOffset = true;
     else
-        in.MoveTo(end), f.moment.offsetSeconds = 0;
+        in.MoveTo(end), f.offsetSeconds = 0;
     return true;
 }
 
-bool ReadSyslogForm(TextCursor& in, FormFields& f) {
+bool ReadSyslogForm(TextCursor& in, Fields& f) {
     // Jan 15 10:30:05[.123456], the year the clock's
-    CivilTime& c = f.moment.civil;
+    CivilTime& c = f.civil;
     if (!ReadMonth(in, c.month) || !in.Blanks() || !in.Number(1, 2, 1, 31, c.day) || !in.Blanks() ||
         !ReadClockTime(in, c, false))
         return false;
-    ReadOptionalFraction(in, f.moment.nanosecond, false);
-    f.yearless = true;
-    return true;
+    ReadOptionalFraction(in, f.nanosecond, false);
+    return true; // no year: Resolve gives the clock's
 }
 
 } // namespace brezzet::reading

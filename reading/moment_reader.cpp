@@ -6,25 +6,6 @@
 
 namespace brezzet::reading {
 
-using moment::DaysInMonth;
-using moment::kSecondsPerDay;
-using moment::WeekFieldsOf;
-
-std::optional<MomentText> CheckedFields(FormFields f, const CivilTime& clock) {
-    CivilTime& c = f.moment.civil;
-    if (f.yearless) {
-        c.year = clock.year;
-        if (SecondsFromCivil(c) > SecondsFromCivil(clock) + kSecondsPerDay) --c.year;
-        if (c.year < 1) return std::nullopt;
-    }
-    if (c.year < 1 || c.year > 9999 || c.month < 1 || c.month > 12 || c.day < 1 ||
-        c.day > DaysInMonth(c.year, c.month))
-        return std::nullopt;
-    if (f.weekday >= 0 && WeekFieldsOf(c.year, c.month, c.day).weekdayFromSunday != f.weekday)
-        return std::nullopt;
-    return f.moment;
-}
-
 namespace {
 
 // Whether the text after a reading may carry on with more of a date as the
@@ -56,31 +37,34 @@ bool MayGoOn(std::string_view rest) {
 class Longest {
   public:
     void Offer(const MomentText& m, std::size_t length) {
-        if (length > length_) found_ = FoundMoment{m, length}, length_ = length;
+        if (length > length_) found_ = Found{m, 0, length}, length_ = length;
     }
-    std::optional<FoundMoment> Found() const { return found_; }
+    // The fields a reader read up to the cursor, when they name a moment.
+    void Offer(const Fields& f, const TextCursor& in, const ReadingContext& context) {
+        if (in.Position() <= length_) return;
+        if (std::optional<MomentText> m = Resolve(f, context)) Offer(*m, in.Position());
+    }
+    const std::optional<Found>& Get() const { return found_; }
 
   private:
-    std::optional<FoundMoment> found_;
+    std::optional<Found> found_;
     std::size_t length_ = 0;
 };
 
-using Form = bool (*)(TextCursor&, FormFields&);
+using Form = bool (*)(TextCursor&, Fields&);
 
-// A form at the line's start, its fields checked.
+// A form at the line's start.
 void Try(Longest& longest, std::string_view line, const ReadingContext& context, Form form) {
     TextCursor in(line);
-    FormFields f;
-    if (!form(in, f)) return;
-    if (std::optional<MomentText> m = CheckedFields(f, context.clock))
-        longest.Offer(*m, in.Position());
+    Fields f;
+    if (form(in, f)) longest.Offer(f, in, context);
 }
 
 } // namespace
 
-std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const ReadingContext& context) {
+std::optional<Found> FindMomentAtStart(std::string_view line, const ReadingContext& context) {
     TextCursor iso(line);
-    FoundMoment read;
+    Found read;
     const std::optional<std::size_t> isoLength = ReadIsoOrEpoch(iso, read.moment);
     // An ISO date and time with "T", the common case: no other form reads a
     // "T" after a date.
@@ -91,14 +75,14 @@ std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const Readin
     }
     Longest longest;
     if (isoLength) longest.Offer(read.moment, *isoLength);
-    if (line.empty() || line[0] == '@') return longest.Found();
+    if (line.empty() || line[0] == '@') return longest.Get();
     WordsOf words(context);
     bool digit = text::IsDigit(line[0]);
     bool name = !digit && AtNameStart(TextCursor(line));
     if (digit || name) {
         TextCursor in(line);
-        MomentText m;
-        if (ReadTypedDate(in, words.Get().ScanOrder(), m, true)) longest.Offer(m, in.Position());
+        Fields f;
+        if (ReadTypedDate(in, words.Get().ScanOrder(), f, true)) longest.Offer(f, in, context);
     }
     if (digit) {
         Try(longest, line, context, ReadBasicForm);
@@ -108,10 +92,8 @@ std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const Readin
     if (digit || name) {
         Try(longest, line, context, ReadMailForm);
         TextCursor in(line);
-        FormFields f;
-        if (ReadWordDate(in, words.Get(), f))
-            if (std::optional<MomentText> m = CheckedFields(f, context.clock))
-                longest.Offer(*m, in.Position());
+        Fields f;
+        if (ReadWordDate(in, words.Get(), f)) longest.Offer(f, in, context);
     }
     if (name) {
         Try(longest, line, context, ReadCtimeForm);
@@ -119,22 +101,26 @@ std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const Readin
     }
     // Last, the dates of the language's CLDR patterns, where no other form
     // reads or where what another form read may go on as such a date.
-    std::optional<FoundMoment> found = longest.Found();
+    const std::optional<Found>& found = longest.Get();
     if ((digit || name) && (!found || MayGoOn(line.substr(found->length))))
-        if (std::optional<CldrMomentAtStart> cldr = FindCldrMomentAtStart(line, context))
+        if (std::optional<Found> cldr = FindCldrMomentAtStart(line, context))
             longest.Offer(cldr->moment, cldr->length);
-    return longest.Found();
+    return longest.Get();
 }
 
-std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context) {
+std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context,
+                                     Miss* miss) {
     // The forms read before the others first, exactly as they always did.
     if (std::optional<MomentText> read = ReadMomentText(text)) return read;
     WordsOf words(context);
     if (std::optional<MomentText> read = ReadTypedMomentText(text, words.Get().ScanOrder()))
         return read;
-    std::optional<FoundMoment> found = FindMomentAtStart(text, context);
+    std::optional<Found> found = FindMomentAtStart(text, context);
     if (found && found->length == text.size()) return found->moment;
-    return ReadCldrMoment(text, context);
+    std::optional<MomentText> read = ReadCldrMoment(text, context);
+    if (!read && miss)
+        *miss = found ? Miss{found->length, Expected::kEnd} : Miss{0, Expected::kMoment};
+    return read;
 }
 
 } // namespace brezzet::reading

@@ -1,11 +1,11 @@
 #include "reading/moment_text.h"
 
+#include "reading/fields.h"
 #include "reading/text_cursor.h"
 #include "text/ascii.h"
 
 namespace brezzet::reading {
 
-using moment::DaysInMonth;
 using moment::kFirstSecond;
 using moment::kLastSecond;
 
@@ -32,7 +32,7 @@ bool ReadSeconds(TextCursor& in, std::int64_t limit, std::int64_t& value) {
 }
 
 // "Z", or a sign, hours 00-23 and minutes 00-59 with or without ":".
-void ReadOffset(TextCursor& in, MomentText& m) {
+void ReadOffset(TextCursor& in, Fields& m) {
     // "Z", the usual offset of a log, without the cursor's call.
     if (in.Take('Z')) {
         m.hasOffset = true;
@@ -48,16 +48,14 @@ void ReadOffset(TextCursor& in, MomentText& m) {
 
 // Every field has its fixed width and place, so the shape is checked in one
 // pass and the values are then read where they stand.
-bool ReadCivil(TextCursor& in, MomentText& m) {
+// The date's values are checked with the other fields, by Resolve.
+bool ReadCivil(TextCursor& in, Fields& m) {
     CivilTime& c = m.civil;
     const std::size_t start = in.Position();
     if (!in.TakeShape("0000-00-00")) return false;
     c.year = in.DigitsAt(start, 4);
     c.month = in.DigitsAt(start + 5, 2);
     c.day = in.DigitsAt(start + 8, 2);
-    if (c.year < 1 || c.month < 1 || c.month > 12 || c.day < 1 ||
-        c.day > DaysInMonth(c.year, c.month))
-        return false;
     const std::size_t date = in.Position();
     if (in.Take('T') || in.Take(' ')) {
         const std::size_t time = in.Position();
@@ -77,7 +75,7 @@ bool ReadCivil(TextCursor& in, MomentText& m) {
     return true;
 }
 
-bool ReadEpoch(TextCursor& in, MomentText& m) {
+bool ReadEpoch(TextCursor& in, Fields& m) {
     bool negative = in.Take('-');
     std::int64_t whole;
     if (!ReadSeconds(in, negative ? -kFirstSecond : kLastSecond, whole)) return false;
@@ -89,15 +87,20 @@ bool ReadEpoch(TextCursor& in, MomentText& m) {
         m.epochSeconds -= 1;
         m.nanosecond = 1000000000 - m.nanosecond;
     }
-    return m.epochSeconds >= kFirstSecond;
+    return true;
 }
 
 } // namespace
 
 std::optional<std::size_t> ReadIsoOrEpoch(TextCursor& in, MomentText& m) {
-    std::size_t start = in.Position();
-    bool read = in.Take('@') ? ReadEpoch(in, m) : ReadCivil(in, m);
-    if (!read) return std::nullopt;
+    // Both forms write their year: the context's clock is never asked.
+    static const ReadingContext kNoContext;
+    const std::size_t start = in.Position();
+    Fields f;
+    if (!(in.Take('@') ? ReadEpoch(in, f) : ReadCivil(in, f))) return std::nullopt;
+    std::optional<MomentText> resolved = Resolve(f, kNoContext);
+    if (!resolved) return std::nullopt;
+    m = *resolved;
     return in.Position() - start;
 }
 

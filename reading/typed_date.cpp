@@ -1,13 +1,12 @@
 #include "reading/typed_date.h"
 
+#include "reading/fields.h"
 #include "reading/text_cursor.h"
 #include "reading/time_of_day.h"
 #include "text/ascii.h"
 #include "text/utf.h"
 
 namespace brezzet::reading {
-
-using moment::DaysInMonth;
 
 namespace {
 
@@ -49,6 +48,7 @@ bool ReadWord(TextCursor& in) {
 
 // Three numbers in the scan order, one separator between them, the same
 // both times; a "." may end a date written with dots.
+// The day's value is checked with the other fields, by Resolve.
 bool ReadDate(TextCursor& in, std::string_view order, CivilTime& c) {
     char separator = '\0';
     int year = 0, month = 0, day = 0;
@@ -62,7 +62,6 @@ bool ReadDate(TextCursor& in, std::string_view order, CivilTime& c) {
                                       : in.Number(1, 2, 1, 31, day);
         if (!read) return false;
     }
-    if (day > DaysInMonth(year, month)) return false;
     if (separator == '.') in.Take('.');
     c.year = year, c.month = month, c.day = day;
     return true;
@@ -76,7 +75,7 @@ bool IsScanOrder(std::string_view order) {
 
 } // namespace
 
-bool ReadTypedDate(TextCursor& in, std::string_view scanOrder, MomentText& m, bool wide) {
+bool ReadTypedDate(TextCursor& in, std::string_view scanOrder, Fields& m, bool wide) {
     if (!IsScanOrder(scanOrder)) return false;
     // %DATE% and %TIME% themselves have spaces and tabs alone.
     auto blanks = [&] {
@@ -104,7 +103,7 @@ bool ReadTypedDate(TextCursor& in, std::string_view scanOrder, MomentText& m, bo
         end = in.Position();
         before = blanks();
     }
-    MomentText date = m;
+    const Fields date = m;
     if (!before || !ReadTimeOfDay(in, m.civil, m.nanosecond, wide)) {
         in.MoveTo(end);
         m = date;
@@ -113,10 +112,12 @@ bool ReadTypedDate(TextCursor& in, std::string_view scanOrder, MomentText& m, bo
 }
 
 std::optional<MomentText> ReadTypedMomentText(std::string_view text, std::string_view scanOrder) {
+    // A typed date writes its year: the context's clock is never asked.
+    static const ReadingContext kNoContext;
     TextCursor in(text);
-    MomentText m;
-    if (!ReadTypedDate(in, scanOrder, m, false) || !in.AtEnd()) return std::nullopt;
-    return m;
+    Fields f;
+    if (!ReadTypedDate(in, scanOrder, f, false) || !in.AtEnd()) return std::nullopt;
+    return Resolve(f, kNoContext);
 }
 
 } // namespace brezzet::reading

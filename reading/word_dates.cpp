@@ -54,7 +54,7 @@ bool ReadYearFirst(TextCursor& in, const CalendarWords& words, CivilTime& c) {
 
 } // namespace
 
-bool ReadWordDate(TextCursor& in, const CalendarWords& words, FormFields& f) {
+bool ReadWordDate(TextCursor& in, const CalendarWords& words, Fields& f) {
     std::size_t start = in.Position();
     if (AtNameStart(in)) {
         // A weekday first, with a "." or "," after it, then blanks.
@@ -78,13 +78,13 @@ bool ReadWordDate(TextCursor& in, const CalendarWords& words, FormFields& f) {
     }
     if (end == 0) return false;
     in.MoveTo(end);
-    f.moment.civil = date;
+    f.civil = date;
     // A time after blanks, a "," allowed before them.
     in.Take(',');
-    if (!in.Blanks() || !ReadTimeOfDay(in, f.moment.civil, f.moment.nanosecond, true)) {
+    if (!in.Blanks() || !ReadTimeOfDay(in, f.civil, f.nanosecond, true)) {
         in.MoveTo(end);
-        f.moment.civil = date;
-        f.moment.nanosecond = 0;
+        f.civil = date;
+        f.nanosecond = 0;
     }
     return true;
 }

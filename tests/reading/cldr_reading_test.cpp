@@ -208,8 +208,7 @@ class CldrAtStart : public testing::TestWithParam<StartCase> {};
 TEST_P(CldrAtStart, ReadsTheLongestStart) {
     const StartCase& c = GetParam();
     std::string line = std::string(c.moment) + std::string(c.rest);
-    std::optional<CldrMomentAtStart> found =
-        FindCldrMomentAtStart(line, In(LanguageCodeOf(c.language)));
+    std::optional<Found> found = FindCldrMomentAtStart(line, In(LanguageCodeOf(c.language)));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->length, c.moment.size());
     EXPECT_EQ(found->moment.civil, c.civil);

@@ -289,11 +289,44 @@ TEST(FindByLayout, TakesTheFirstPlaceThatReads) {
     for (const FindCase& c : cases) {
         std::optional<Layout> layout = CompileLayout(c.layout);
         ASSERT_TRUE(layout.has_value()) << c.layout;
-        std::optional<LayoutMatch> match = FindByLayout(*layout, c.line, Context());
+        std::optional<Found> match = FindByLayout(*layout, c.line, Context());
         ASSERT_TRUE(match.has_value()) << c.line;
         EXPECT_EQ(match->start, c.start) << c.line;
         EXPECT_EQ(match->length, c.length) << c.line;
         EXPECT_EQ(match->moment.civil, c.civil) << c.line;
+    }
+}
+
+// A text the layout does not read says where it stopped and what the
+// layout expected there.
+TEST(ReadByLayout, SaysWhereItStopped) {
+    const struct {
+        std::string_view layout, text;
+        std::optional<Miss> miss; // none: it reads
+    } cases[] = {
+        {"%3:d.%2:Mon.%1:d %4:d:%5:d", "15.Jan.2024 10:30", std::nullopt},
+        {"%3:d.%2:Mon.%1:d %4:d:%5:d", "15-Jan.2024 10:30", Miss{2, Expected::kText}},
+        {"%3:d.%2:Mon.%1:d %4:d:%5:d", "15.Foo.2024 10:30", Miss{3, Expected::kMonthName}},
+        {"%3:d.%2:Mon.%1:d %4:d:%5:d", "15.Jan.2024", Miss{11, Expected::kBlanks}},
+        {"%3:d.%2:Mon.%1:d %4:d:%5:d", "15.Jan.2024 10:30 x", Miss{17, Expected::kEnd}},
+        {"%3:d.%2:Mon.%1:d %4:d:%5:d", "31.Feb.2024 10:30", Miss{0, Expected::kValidFields}},
+        {"%3:d.%2:Mon.%1:d %4:d:%5:d", "x", Miss{0, Expected::kNumber}},
+        {"%3:d %2:d %3:d", "15 1 16", Miss{5, Expected::kValidFields}},
+        {"%4:d %10:s", "10 XM", Miss{3, Expected::kMarker}},
+        {"%1:d %8:s", "2024 01:00", Miss{5, Expected::kOffset}},
+        {"%9:Day %3:d", "Someday 5", Miss{0, Expected::kWeekdayName}},
+        {"%2:R/%3:d", "Q/5", Miss{0, Expected::kNumeral}},
+    };
+    for (const auto& c : cases) {
+        std::optional<Layout> layout = CompileLayout(c.layout);
+        ASSERT_TRUE(layout.has_value()) << c.layout;
+        Miss miss{99, Expected::kMoment};
+        std::optional<MomentText> m = ReadByLayout(*layout, c.text, Context(), &miss);
+        EXPECT_EQ(m.has_value(), !c.miss.has_value()) << c.text;
+        if (c.miss) {
+            EXPECT_EQ(miss.offset, c.miss->offset) << c.text;
+            EXPECT_EQ(int(miss.expected), int(c.miss->expected)) << c.text;
+        }
     }
 }
 
@@ -302,7 +335,7 @@ TEST(FindByLayout, LooksOnlyAtTheFirst4KiB) {
     ASSERT_TRUE(layout.has_value());
     std::string line(4095, 'x');
     line += "2024-01-15";
-    std::optional<LayoutMatch> match = FindByLayout(*layout, line, Context());
+    std::optional<Found> match = FindByLayout(*layout, line, Context());
     ASSERT_TRUE(match.has_value());
     EXPECT_EQ(match->start, 4095u);
     line.insert(0, "x");

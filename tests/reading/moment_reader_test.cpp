@@ -42,7 +42,7 @@ TEST_P(Form, Reads) {
     expected.offsetSeconds = c.offset.value_or(0);
     EXPECT_EQ(*m, expected);
     // The whole text is also the longest reading at its start.
-    std::optional<FoundMoment> found = FindMomentAtStart(c.text, Context(c.language));
+    std::optional<Found> found = FindMomentAtStart(c.text, Context(c.language));
     ASSERT_TRUE(found.has_value());
     EXPECT_EQ(found->length, c.text.size());
     EXPECT_EQ(found->moment, expected);
@@ -209,8 +209,8 @@ TEST(FindMomentAtStart, TakesTheLongestReading) {
     ReadingContext gathered = Context();
     gathered.words = std::make_shared<const CalendarWords>(gathered.language);
     for (const LineCase& c : cases) {
-        std::optional<FoundMoment> found = FindMomentAtStart(c.line, Context());
-        std::optional<FoundMoment> again = FindMomentAtStart(c.line, gathered);
+        std::optional<Found> found = FindMomentAtStart(c.line, Context());
+        std::optional<Found> again = FindMomentAtStart(c.line, gathered);
         EXPECT_EQ(found.has_value(), again.has_value()) << c.line;
         if (found && again) {
             EXPECT_EQ(found->length, again->length) << c.line;
@@ -227,6 +227,26 @@ TEST(FindMomentAtStart, TakesTheLongestReading) {
         }
         // The text found reads by itself to the same moment.
         EXPECT_EQ(ReadMoment(c.line.substr(0, found->length), Context()), found->moment) << c.line;
+    }
+}
+
+// A text that no form reads whole says where the reading stopped: after the
+// longest start that a form reads, else at the start.
+TEST(ReadMoment, SaysWhereItStopped) {
+    const struct {
+        std::string_view text;
+        Miss miss;
+    } cases[] = {
+        {"2024-01-15 x", {10, Expected::kEnd}},
+        {"Jan 15 10:30:05 host", {15, Expected::kEnd}},
+        {"hello", {0, Expected::kMoment}},
+        {"", {0, Expected::kMoment}},
+    };
+    for (const auto& c : cases) {
+        Miss miss{99, Expected::kValidFields};
+        EXPECT_FALSE(ReadMoment(c.text, Context(), &miss)) << c.text;
+        EXPECT_EQ(miss.offset, c.miss.offset) << c.text;
+        EXPECT_EQ(int(miss.expected), int(c.miss.expected)) << c.text;
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <brezzet/language.h>
 
+#include "reading/fields.h"
 #include "reading/moment_text.h"
 #include "reading/reading_context.h"
 
@@ -25,17 +26,9 @@ namespace brezzet::reading {
 // here.
 std::optional<MomentText> ReadCldrMoment(std::string_view text, const ReadingContext& context);
 
-// A moment at the start of a longer text, and how many bytes of it the
-// moment took.
-struct CldrMomentAtStart {
-    MomentText moment;
-    std::size_t length = 0;
-};
-
 // The longest start of line that one of the language's patterns reads, as
 // ReadCldrMoment reads a whole text ("5 wrz 2024, 21:05:07 rest" gives the
 // moment and 20 bytes); none when no pattern reads a start.
-std::optional<CldrMomentAtStart> FindCldrMomentAtStart(std::string_view line,
-                                                       const ReadingContext& context);
+std::optional<Found> FindCldrMomentAtStart(std::string_view line, const ReadingContext& context);
 
 } // namespace brezzet::reading

@@ -6,21 +6,19 @@
 #include <optional>
 #include <string_view>
 
+#include "reading/fields.h"
 #include "reading/moment_text.h"
 #include "reading/reading_context.h"
 
 namespace brezzet::reading {
 
-// Reads the whole text by the forms; none when no form reads all of it.
-std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context);
+// Reads the whole text by the forms; none when no form reads all of it. With
+// miss, where the reading stopped: after the longest start of the text that
+// a form reads (expected there: the end), else at the start.
+std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context,
+                                     Miss* miss = nullptr);
 
-// A moment found in a longer text, and how many bytes of it the moment took.
-struct FoundMoment {
-    MomentText moment;
-    std::size_t length = 0;
-};
-
-// The longest text at the start of line that a form reads.
-std::optional<FoundMoment> FindMomentAtStart(std::string_view line, const ReadingContext& context);
+// The longest text at the start of line that a form reads (its start is 0).
+std::optional<Found> FindMomentAtStart(std::string_view line, const ReadingContext& context);
 
 } // namespace brezzet::reading

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "reading/fields.h"
 #include "reading/moment_text.h"
 #include "reading/text_cursor.h"
 
@@ -40,9 +41,10 @@ namespace brezzet::reading {
 std::optional<MomentText> ReadTypedMomentText(std::string_view text, std::string_view scanOrder);
 
 // The same at the cursor, reading as far as it can: the date, then the word
-// and the time when they read. False when no date stands there. When wide,
+// and the time when they read, into fields for Resolve to check. False when
+// no date stands there. When wide,
 // blanks are all the cursor knows, and the time may end in a twelve-hour
 // clock's "AM" or "PM" ("01/15/2024  10:30 PM", as dir shows a file).
-bool ReadTypedDate(TextCursor& in, std::string_view scanOrder, MomentText& m, bool wide);
+bool ReadTypedDate(TextCursor& in, std::string_view scanOrder, Fields& fields, bool wide);
 
 } // namespace brezzet::reading
