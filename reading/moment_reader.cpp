@@ -64,17 +64,19 @@ void Try(Longest& longest, std::string_view line, const ReadingContext& context,
 
 std::optional<Found> FindMomentAtStart(std::string_view line, const ReadingContext& context) {
     TextCursor iso(line);
+    Fields isoFields;
     Found read;
-    const std::optional<std::size_t> isoLength = ReadIsoOrEpoch(iso, read.moment);
+    const bool isoRead =
+        ReadIsoOrEpochFields(iso, isoFields) && Resolve(isoFields, context, read.moment);
     // An ISO date and time with "T", the common case: no other form reads a
     // "T" after a date.
     constexpr std::size_t kDateTime = 19;
-    if (isoLength && *isoLength >= kDateTime && line[10] == 'T') {
-        read.length = *isoLength;
+    if (isoRead && iso.Position() >= kDateTime && line[10] == 'T') {
+        read.length = iso.Position();
         return read;
     }
     Longest longest;
-    if (isoLength) longest.Offer(read.moment, *isoLength);
+    if (isoRead) longest.Offer(read.moment, iso.Position());
     if (line.empty() || line[0] == '@') return longest.Get();
     WordsOf words(context);
     bool digit = text::IsDigit(line[0]);

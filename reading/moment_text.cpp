@@ -92,15 +92,17 @@ bool ReadEpoch(TextCursor& in, Fields& m) {
 
 } // namespace
 
+bool ReadIsoOrEpochFields(TextCursor& in, Fields& fields) {
+    return in.Take('@') ? ReadEpoch(in, fields) : ReadCivil(in, fields);
+}
+
 std::optional<std::size_t> ReadIsoOrEpoch(TextCursor& in, MomentText& m) {
     // Both forms write their year: the context's clock is never asked.
     static const ReadingContext kNoContext;
     const std::size_t start = in.Position();
     Fields f;
-    if (!(in.Take('@') ? ReadEpoch(in, f) : ReadCivil(in, f))) return std::nullopt;
-    std::optional<MomentText> resolved = Resolve(f, kNoContext);
-    if (!resolved) return std::nullopt;
-    m = *resolved;
+    if (!ReadIsoOrEpochFields(in, f)) return std::nullopt;
+    if (!Resolve(f, kNoContext, m)) return std::nullopt;
     return in.Position() - start;
 }
 

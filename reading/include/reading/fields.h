@@ -33,6 +33,21 @@ struct Fields {
     std::int64_t epochSeconds = 0;
 };
 
+// The hour of the day that a twelve-hour clock's hour shows in a day period.
+// A period that lies after noon takes hours 1-11 after noon (and 12 is noon);
+// one before noon takes 12 as midnight. A period across midnight (a night,
+// 22-4) is after noon for the hours from its start on.
+inline int HourInPeriod(int hour12, int from, int before) {
+    const int morning = hour12 % 12;
+    const bool afterNoon = from > before ? morning + 12 >= from : from >= 12;
+    return afterNoon ? morning + 12 : morning;
+}
+
+// A field as read, or otherwise where the text gave none.
+inline int FieldOr(int field, int otherwise) {
+    return field >= 0 ? field : otherwise;
+}
+
 // The moment the fields name, or none when they name none:
 // - a date and time of the years 1 to 9999 (an epoch moment as well), a day
 //   that the month has, hours 0 to 23, minutes and seconds 0 to 59;
@@ -42,7 +57,53 @@ struct Fields {
 //   second 0;
 // - a twelve-hour clock's hour needs its day period;
 // - a weekday written must be the date's.
-std::optional<moment::MomentText> Resolve(const Fields& fields, const ReadingContext& context);
+// Written into m, which is unspecified after false. Inline: the reader of
+// every converted line's ISO date calls it, and what that reader leaves
+// unread (a weekday, a twelve-hour clock) folds away there.
+inline bool Resolve(const Fields& f, const ReadingContext& context, moment::MomentText& m) {
+    m.nanosecond = f.nanosecond;
+    m.hasOffset = f.hasOffset;
+    m.offsetSeconds = f.offsetSeconds;
+    m.fromEpoch = f.fromEpoch;
+    m.epochSeconds = f.epochSeconds;
+    if (f.fromEpoch) {
+        m.civil = moment::CivilTime();
+        return f.epochSeconds >= moment::kFirstSecond && f.epochSeconds <= moment::kLastSecond;
+    }
+    moment::CivilTime& c = m.civil;
+    c.month = FieldOr(f.civil.month, 1);
+    c.day = FieldOr(f.civil.day, 1);
+    c.hour = FieldOr(f.civil.hour, 0);
+    c.minute = FieldOr(f.civil.minute, 0);
+    c.second = FieldOr(f.civil.second, 0);
+    if (f.hour12 >= 0) {
+        if (f.hour12 < 1 || f.hour12 > 12 || f.periodFrom < 0) return false;
+        c.hour = HourInPeriod(f.hour12, f.periodFrom, f.periodBefore);
+    }
+    if (c.month < 1 || c.month > 12 || c.day < 1 || c.day > 31 || c.hour > 23 || c.minute > 59 ||
+        c.second > 59)
+        return false;
+    if (f.civil.year >= 0) {
+        c.year = f.civil.year;
+    } else { // the clock's year, or the year before for a moment over a day ahead of it
+        c.year = context.clock.year;
+        if (SecondsFromCivil(c) > SecondsFromCivil(context.clock) + moment::kSecondsPerDay)
+            --c.year;
+    }
+    if (c.year < 1 || c.year > 9999 || c.day > moment::DaysInMonth(c.year, c.month)) return false;
+    if (f.weekday >= 0 &&
+        moment::WeekFieldsOf(c.year, c.month, c.day).weekdayFromSunday != f.weekday)
+        return false;
+    return true;
+}
+
+// The same, as a value: none when the fields name no moment.
+inline std::optional<moment::MomentText> Resolve(const Fields& fields,
+                                                 const ReadingContext& context) {
+    moment::MomentText m;
+    if (!Resolve(fields, context, m)) return std::nullopt;
+    return m;
+}
 
 // A moment found in a longer text: the first byte of its text and how many
 // bytes it takes.

@@ -27,5 +27,9 @@ std::optional<MomentText> ReadMomentText(std::string_view text);
 // when neither form starts there.
 class TextCursor;
 std::optional<std::size_t> ReadIsoOrEpoch(TextCursor& in, MomentText& m);
+// The fields of the same, for Resolve to check; false when neither form
+// starts at the cursor.
+struct Fields;
+bool ReadIsoOrEpochFields(TextCursor& in, Fields& fields);
 
 } // namespace brezzet::reading
