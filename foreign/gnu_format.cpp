@@ -40,8 +40,7 @@ constexpr std::string_view kMonthNames = "bBh";
 class GnuWriter {
   public:
     GnuWriter(String& out, const moment::ZonedMoment& m, const GnuSettings& settings)
-        : out_(out), m_(m), c_(m.civil), settings_(settings),
-          week_(moment::WeekFieldsOf(m.civil.year, m.civil.month, m.civil.day)) {}
+        : out_(out), m_(m), c_(m.civil), settings_(settings) {}
 
     void Write(std::string_view format);
 
@@ -83,6 +82,13 @@ class GnuWriter {
         out_ += body;
     }
     void Number(std::int64_t value, int digits, const Spec& spec, char ownPad = '0') {
+        if (digits == 2 && spec.pad == 0 && spec.width < 0 && value >= 0 && value < 100) {
+            // The common two places of a date or a time.
+            const char pair[2] = {value < 10 ? (ownPad == '_' ? ' ' : '0') : char('0' + value / 10),
+                                  char('0' + value % 10)};
+            out_.append(pair, 2);
+            return;
+        }
         char buffer[24];
         Signed(DigitsOf(value, buffer), value < 0 ? '-' : 0, digits, spec, ownPad);
     }
@@ -140,8 +146,8 @@ class GnuWriter {
             spec.modifier == 'O' ? CldrContext::kStandAlone : CldrContext::kFormat;
         return MonthName(settings_.language, c_.month, context, width);
     }
-    std::string_view Weekday(CldrWidth width) const {
-        return WeekdayName(settings_.language, week_.weekdayFromSunday, CldrContext::kFormat,
+    std::string_view Weekday(CldrWidth width) {
+        return WeekdayName(settings_.language, Week().weekdayFromSunday, CldrContext::kFormat,
                            width);
     }
     int Hour12() const { return c_.hour % 12 == 0 ? 12 : c_.hour % 12; }
@@ -150,7 +156,17 @@ class GnuWriter {
     const moment::ZonedMoment& m_;
     const moment::CivilTime& c_;
     const GnuSettings& settings_;
-    const moment::WeekFields week_;
+    // The week-based fields, worked out for the first conversion that needs
+    // them.
+    const moment::WeekFields& Week() {
+        if (!weekKnown_) {
+            week_ = moment::WeekFieldsOf(c_.year, c_.month, c_.day);
+            weekKnown_ = true;
+        }
+        return week_;
+    }
+    moment::WeekFields week_;
+    bool weekKnown_ = false;
     char yearPad_ = 0; // the padding flag of a %D around the year
 };
 
@@ -162,7 +178,7 @@ void GnuWriter::Write(std::string_view format) {
             out_ += format.substr(i);
             return;
         }
-        out_ += format.substr(i, percent - i);
+        if (percent > i) out_.append(format.data() + i, percent - i);
 
         Spec spec;
         std::size_t j = percent + 1;
@@ -282,11 +298,11 @@ bool GnuWriter::Convert(char conversion, const Spec& spec, int colons) {
         CaseTail(out_, start, caps);
         break;
     }
-    case 'g': Yearish(moment::FloorMod(week_.isoYear, 100), 2, spec); break;
-    case 'G': Yearish(week_.isoYear, 4, spec); break;
+    case 'g': Yearish(moment::FloorMod(Week().isoYear, 100), 2, spec); break;
+    case 'G': Yearish(Week().isoYear, 4, spec); break;
     case 'H': Number(c_.hour, 2, spec); break;
     case 'I': Number(Hour12(), 2, spec); break;
-    case 'j': Number(week_.dayOfYear, 3, spec); break;
+    case 'j': Number(Week().dayOfYear, 3, spec); break;
     case 'k': Number(c_.hour, 2, spec, '_'); break;
     case 'l': Number(Hour12(), 2, spec, '_'); break;
     case 'm': Number(c_.month, 2, spec); break;
@@ -302,12 +318,12 @@ bool GnuWriter::Convert(char conversion, const Spec& spec, int colons) {
     case 'S': Number(c_.second, 2, spec); break;
     case 't': Text("\t", spec, Case::kAsIs); break;
     case 'T': Composite("%H:%M:%S", spec); break;
-    case 'u': Number(week_.isoWeekday, 1, spec); break;
-    case 'U': Number((week_.dayOfYear - 1 + 7 - week_.weekdayFromSunday) / 7, 2, spec); break;
-    case 'V': Number(week_.isoWeek, 2, spec); break;
-    case 'w': Number(week_.weekdayFromSunday, 1, spec); break;
+    case 'u': Number(Week().isoWeekday, 1, spec); break;
+    case 'U': Number((Week().dayOfYear - 1 + 7 - Week().weekdayFromSunday) / 7, 2, spec); break;
+    case 'V': Number(Week().isoWeek, 2, spec); break;
+    case 'w': Number(Week().weekdayFromSunday, 1, spec); break;
     case 'W':
-        Number((week_.dayOfYear - 1 + 7 - (week_.weekdayFromSunday + 6) % 7) / 7, 2, spec);
+        Number((Week().dayOfYear - 1 + 7 - (Week().weekdayFromSunday + 6) % 7) / 7, 2, spec);
         break;
     case 'x': Pattern(lang::CldrPattern::kDateMedium, "%m/%d/%y", spec); break;
     case 'X': Pattern(lang::CldrPattern::kTimeMedium, "%H:%M:%S", spec); break;
