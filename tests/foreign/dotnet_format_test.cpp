@@ -97,6 +97,15 @@ TEST(DotNetFormat, WritesEachCustomSpecifier) {
                     });
 }
 
+TEST(DotNetFormat, WritesPowerShellsExamples) {
+    // Get-Date -Format on a local time west of UTC.
+    const moment::ZonedMoment m = At({2019, 6, 25, 16, 17, 0}, 0, -7 * kHour);
+    ExpectAll(m, {{"dddd MM/dd/yyyy HH:mm K", "Tuesday 06/25/2019 16:17 -07:00"},
+                  {"yyyy-MM-dd HH:mm:ss", "2019-06-25 16:17:00"},
+                  {"yyyyMMddTHHmmssffff", "20190625T1617000000"},
+                  {"o", "2019-06-25T16:17:00.0000000-07:00"}});
+}
+
 TEST(DotNetFormat, CutsFractionsAndDropsThePointBeforeFDigitsThatAreAllZero) {
     // The documentation's 2008-08-29 19:27:15.018.
     const moment::ZonedMoment doc = At({2008, 8, 29, 19, 27, 15}, 18000000, 0);

@@ -314,5 +314,15 @@ TEST(GnuFormat, WritesAmAndPmOfALanguageAtNoonAndMidnight) {
     EXPECT_EQ(Gnu("%X", kKathmanduNoon, kEnUs), "12:00:00 PM");
 }
 
+TEST(GnuFormat, WritesTheDayPeriodOfAPatternWithB) {
+    // Traditional Chinese: the morning to noon, the hour after noon, the
+    // afternoon.
+    const LanguageCode zhTw = LanguageCodeOf("ZH-TW");
+    EXPECT_EQ(Gnu("%X", kJan15, zhTw), "上午10:30:05");
+    EXPECT_EQ(Gnu("%X", kKathmanduNoon, zhTw), "中午12:00:00");
+    EXPECT_EQ(Gnu("%X", At(1705326330, 0, 0, "UTC"), zhTw), "下午1:45:30");
+    EXPECT_EQ(Gnu("%x", kJan15, zhTw), "2024年1月15日");
+}
+
 } // namespace
 } // namespace brezzet::foreign
