@@ -209,6 +209,33 @@ bool StandardInputWouldWait() {
     return ready <= 0;
 }
 
+bool StandardInputFileSize(std::int64_t& size) {
+    struct stat st {};
+    if (fstat(0, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    size = std::int64_t(st.st_size);
+    return true;
+}
+
+std::ptrdiff_t ReadStandardInputAt(std::int64_t offset, char* buffer, std::size_t room) {
+    // A pipe would refuse (ESPIPE), but a device such as /dev/null reads:
+    // only a regular file is read, as on Windows.
+    struct stat st {};
+    if (offset < 0 || fstat(0, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    // A regular file's read stops short only at its end or for a signal:
+    // read on until the room is full or the end has come.
+    std::size_t got = 0;
+    while (got < room) {
+        const ssize_t n = pread(0, buffer + got, room - got, off_t(offset) + off_t(got));
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        got += std::size_t(n);
+    }
+    return std::ptrdiff_t(got);
+}
+
 unsigned ConsoleOutputCodePage() {
     // The console's code page is the locale's character set. The environment
     // does not change while the program runs (nothing in it sets a variable),

@@ -303,6 +303,41 @@ bool StandardInputWouldWait() {
     return available == 0;
 }
 
+// Standard input's handle is asked for on every call here: the positioned
+// reads follow the handle as it stands (SetStdHandle may have replaced it).
+bool StandardInputFileSize(std::int64_t& size) {
+    const HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+    LARGE_INTEGER bytes{};
+    if (handle == INVALID_HANDLE_VALUE || !handle || GetFileType(handle) != FILE_TYPE_DISK ||
+        !GetFileSizeEx(handle, &bytes))
+        return false;
+    size = std::int64_t(bytes.QuadPart);
+    return true;
+}
+
+std::ptrdiff_t ReadStandardInputAt(std::int64_t offset, char* buffer, std::size_t room) {
+    const HANDLE handle = GetStdHandle(STD_INPUT_HANDLE);
+    if (offset < 0 || handle == INVALID_HANDLE_VALUE || !handle ||
+        GetFileType(handle) != FILE_TYPE_DISK)
+        return -1;
+    std::size_t got = 0;
+    while (got < room) {
+        const std::uint64_t at = std::uint64_t(offset) + got;
+        OVERLAPPED where{};
+        where.Offset = DWORD(at);
+        where.OffsetHigh = DWORD(at >> 32);
+        const std::size_t rest = room - got;
+        DWORD read = 0;
+        // A read that starts at or beyond the end fails with ERROR_HANDLE_EOF.
+        if (!ReadFile(handle, buffer + got, DWORD(rest < kMaxPiece ? rest : kMaxPiece), &read,
+                      &where))
+            return GetLastError() == ERROR_HANDLE_EOF ? std::ptrdiff_t(got) : -1;
+        if (read == 0) break;
+        got += read;
+    }
+    return std::ptrdiff_t(got);
+}
+
 unsigned ConsoleOutputCodePage() {
     return GetConsoleOutputCP();
 }

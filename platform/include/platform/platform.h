@@ -1,8 +1,9 @@
 // The operating-system boundary. Everything the programs ask of the system
 // (clocks and time zone, the zone database's folder, environment, standard
-// input and output, console code page, code-page conversion, locale texts, the
-// executable's folder, directory search and whole-file reads and writes) goes
-// through these functions. posix.cpp and win32.cpp implement them; nothing
+// input and output, reads of standard input at an offset when it is a file,
+// console code page, code-page conversion, locale texts, the executable's
+// folder, directory search and whole-file reads and writes) goes through
+// these functions. posix.cpp and win32.cpp implement them; nothing
 // else in the tree includes a system header.
 #pragma once
 
@@ -78,6 +79,20 @@ std::ptrdiff_t ReadStandardInput(char* buffer, std::size_t room);
 // a Windows console always. False when a read returns at once: bytes wait in
 // it, its end has come, or it is a file.
 bool StandardInputWouldWait();
+
+// Standard input as a file that can be read at any offset: true when it is a
+// regular file (fstat's S_ISREG; GetFileType's FILE_TYPE_DISK), with its size
+// in bytes (st_size; GetFileSizeEx). False for a pipe, a terminal, a console
+// or a device, and when the size cannot be read. Asked anew on every call.
+bool StandardInputFileSize(std::int64_t& size);
+
+// Reads up to room bytes of standard input, a regular file, from the offset
+// (pread; ReadFile with an OVERLAPPED offset): the count read, which is less
+// than room only where the file ends (0 at or beyond its end), or -1 when the
+// read fails, the offset is negative or the input is no such file. Whether
+// the position of ReadStandardInput moves is the system's (pread leaves it,
+// ReadFile moves it), so a reader keeps to one of the two.
+std::ptrdiff_t ReadStandardInputAt(std::int64_t offset, char* buffer, std::size_t room);
 
 // The console's output code page (GetConsoleOutputCP, asked anew on every
 // call; on POSIX the character set that LC_ALL, LC_CTYPE or LANG names, read
