@@ -14,8 +14,10 @@
 #include "frame/console.h"
 #include "pieces/stamp_layout.h"
 #include "reading/line_moment.h"
-#include "stamp/convert.h"
-#include "stamp/lines.h"
+#include "runs/convert.h"
+#include "runs/line_splitter.h"
+#include "runs/lines.h"
+#include "stamp/run_moments.h"
 #include "stamp/stamp_command.h"
 #include "stamp/stamp_span.h"
 
@@ -24,6 +26,9 @@ namespace {
 using namespace brezzet;
 using namespace brezzet::stamp;
 using namespace brezzet::pieces;
+using runs::LineMode;
+using runs::LinePiece;
+using runs::LineSplitter;
 
 std::string output;
 
@@ -150,7 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const Command fixed(std::vector<String>{"-iso", "-utc", "-at:2024-01-15T10:30:05Z"});
     static const String separator = " ";
     output.clear();
-    Run(*MakeStampedLines(fixed.layout, fixed.settings, kEnUs, separator, 0, stream), input, cuts);
+    const SettingsMoments fixedMoments(fixed.settings);
+    Run(*runs::MakeStampedLines(fixed.layout, kEnUs, fixedMoments, separator, 0, stream), input,
+        cuts);
     stream.Flush();
     std::string stamped;
     for (const std::string_view line : Lines(input))
@@ -159,8 +166,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // -convert.
     output.clear();
-    Run(*MakeConvertedLines(command.layout, command.settings, command.language, stream), input,
-        cuts);
+    const SettingsMoments moments = SettingsMoments::ForConvert(command.settings);
+    Run(*runs::MakeConvertedLines(command.layout, command.language, moments, stream), input, cuts);
     stream.Flush();
     if (output != Converted(command, input, stream)) __builtin_trap();
     return 0;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "stamp/line_splitter.h"
+#include "runs/line_splitter.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ std::vector<std::size_t> ReferenceLineStarts(const std::string& input) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace brezzet::stamp;
+    using namespace brezzet::runs;
     FuzzedDataProvider in(data, size);
     const std::string input = in.ConsumeRandomLengthString(4096);
     std::vector<std::size_t> cuts;

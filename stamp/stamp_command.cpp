@@ -3,19 +3,17 @@
 #include "frame/application.h"
 #include "frame/console.h"
 #include "platform/platform.h"
-#include "stamp/convert.h"
-#include "stamp/lines.h"
-#include "stamp/stamp_span.h"
+#include "runs/convert.h"
+#include "runs/lines.h"
+#include "runs/single.h"
+#include "stamp/run_moments.h"
 #include "usage.h"
 
 namespace brezzet::stamp {
 
 String StampAt(const Request& request, moment::Instant clockReading, std::int64_t sinceStart) {
-    const moment::ZonedMoment moment = StampMomentOf(request.settings, clockReading);
-    pieces::StampDurations durations{sinceStart, sinceStart};
-    if (pieces::Needs(request.pieces, pieces::PieceNeeds::kSpan))
-        durations.span = StampSpanOf(request.settings, moment, clockReading);
-    return pieces::BuildStamp(request.pieces, moment, request.language, durations);
+    return runs::SingleStamp(request.pieces, request.language, SettingsMoments(request.settings),
+                             clockReading, sinceStart);
 }
 
 void StampCommand() {
@@ -26,10 +24,12 @@ void StampCommand() {
     switch (request.mode) {
     case Mode::kHelp: return out.PutText(HelpText().c_str());
     case Mode::kVersion: return out.PutText(VersionText().c_str());
-    case Mode::kConvert: return ConvertLines(request.pieces, request.settings, request.language);
+    case Mode::kConvert:
+        return runs::ConvertLines(request.pieces, request.language,
+                                  SettingsMoments::ForConvert(request.settings));
     case Mode::kLines:
-        return StampLines(request.pieces, request.settings, request.language, request.separator,
-                          start);
+        return runs::StampLines(request.pieces, request.language, SettingsMoments(request.settings),
+                                request.separator, start);
     case Mode::kStamp: break;
     }
     const moment::Instant clock = moment::ReadClock();

@@ -1,11 +1,8 @@
-#include "stamp/line_loop.h"
+#include "runs/line_loop.h"
 
 #include <memory>
 
-#include "frame/console.h"
-#include "platform/platform.h"
-
-namespace brezzet::stamp {
+namespace brezzet::runs {
 
 namespace {
 
@@ -15,14 +12,13 @@ constexpr std::size_t kReadSize = 128 * 1024;
 
 } // namespace
 
-void RunLineLoop(LineMode& mode) {
-    frame::CoutStream& out = frame::ConsoleOutput();
+void RunLineLoop(Source& source, LineMode& mode, frame::CoutStream& out) {
     const std::unique_ptr<char[]> buffer(new char[kReadSize]);
     LineSplitter splitter;
     for (;;) {
-        if (platform::StandardInputWouldWait()) out.Flush();
+        if (source.WouldWait()) out.Flush();
         if (out.ReaderGone()) return;
-        const std::ptrdiff_t count = platform::ReadStandardInput(buffer.get(), kReadSize);
+        const std::ptrdiff_t count = source.Read(buffer.get(), kReadSize);
         if (count <= 0) break;
         mode.StartRead();
         splitter.Feed(std::string_view(buffer.get(), std::size_t(count)));
@@ -33,4 +29,4 @@ void RunLineLoop(LineMode& mode) {
     mode.Finish();
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::runs

@@ -1,17 +1,17 @@
-// -convert: standard input read to its end, and in each line the date at its
-// start (after blanks and an optional "["; see FindLineMoment) replaced by the
-// stamp of its moment. The rest of the line, and every line without such a
-// date, passes as raw bytes.
+// -convert: a source read to its end, and in each line the date at its start
+// (after blanks and an optional "["; or where -in:'s layout reads) replaced
+// by the stamp of its moment. The rest of the line, and every line without
+// such a date, passes as raw bytes.
 #pragma once
 
 #include <memory>
 
 #include "frame/console.h"
-#include "stamp/line_loop.h"
-#include "stamp/settings.h"
-#include "stamp/stamp_command.h"
+#include "pieces/stamp_layout.h"
+#include "runs/line_loop.h"
+#include "runs/moments.h"
 
-namespace brezzet::stamp {
+namespace brezzet::runs {
 
 // Reads standard input to its end and writes every line with its date
 // converted, through the console stream: the stamps converted to the console,
@@ -21,12 +21,13 @@ namespace brezzet::stamp {
 // -span: runs from the line's moment to the other end or the clock. A line is
 // held back until its end, or until its first 4 KiB have arrived; the rest
 // of it passes at once. Ends as -lines does.
-void ConvertLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language);
+void ConvertLines(const pieces::StampLayout& layout, LanguageCode language,
+                  const LineMoments& moments);
 
 // The mode itself, writing to out, for a loop of the caller's own (the
-// layout and its option list must outlive it).
-std::unique_ptr<LineMode> MakeConvertedLines(const StampLayout& layout,
-                                             const StampSettings& settings, LanguageCode language,
+// layout and the moments must outlive it).
+std::unique_ptr<LineMode> MakeConvertedLines(const pieces::StampLayout& layout,
+                                             LanguageCode language, const LineMoments& moments,
                                              frame::CoutStream& out);
 
-} // namespace brezzet::stamp
+} // namespace brezzet::runs

@@ -1,13 +1,11 @@
-#include "stamp/lines.h"
+#include "runs/lines.h"
 
 #include <memory>
 
-#include "frame/console.h"
 #include "platform/platform.h"
-#include "stamp/line_loop.h"
-#include "stamp/stamp_span.h"
+#include "runs/source.h"
 
-namespace brezzet::stamp {
+namespace brezzet::runs {
 
 namespace {
 
@@ -16,7 +14,7 @@ namespace {
 // moment (-at:) is formatted once for the whole run.
 class LinePrefix {
   public:
-    LinePrefix(const StampLayout& layout, LanguageCode language, const String& separator,
+    LinePrefix(const pieces::StampLayout& layout, LanguageCode language, const String& separator,
                const frame::CoutStream& out)
         : layout_(layout), language_(language), separator_(separator), out_(out),
           timed_(pieces::Needs(layout, pieces::PieceNeeds::kDurations)) {}
@@ -35,7 +33,7 @@ class LinePrefix {
     }
 
   private:
-    const StampLayout& layout_;
+    const pieces::StampLayout& layout_;
     LanguageCode language_;
     const String& separator_;
     const frame::CoutStream& out_;
@@ -49,18 +47,18 @@ class LinePrefix {
 // Every line after the stamp of the moment its first byte was read.
 class StampedLines final : public LineMode {
   public:
-    StampedLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
+    StampedLines(const pieces::StampLayout& layout, LanguageCode language, const Moments& moments,
                  const String& separator, std::int64_t start, frame::CoutStream& out)
-        : out_(out), settings_(settings), prefix_(layout, language, separator, out), start_(start),
+        : out_(out), moments_(moments), prefix_(layout, language, separator, out), start_(start),
           previousArrival_(start), spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)) {}
 
     void StartRead() override {
         // Every line that starts in this read arrived now.
         arrival_ = platform::ReadMonotonicClock();
         const moment::Instant clock = moment::ReadClock();
-        moment_ = StampMomentOf(settings_, clock);
+        moment_ = moments_.MomentAt(clock);
         // The span from this read's moment, as every line of the read shows it.
-        span_ = spanned_ ? StampSpanOf(settings_, moment_, clock) : moment::Span{};
+        span_ = spanned_ ? moments_.SpanOf(moment_, clock) : moment::Span{};
         laterPrefix_ = nullptr;
         first_ = true;
     }
@@ -86,7 +84,7 @@ class StampedLines final : public LineMode {
 
   private:
     frame::CoutStream& out_;
-    const StampSettings& settings_;
+    const Moments& moments_;
     LinePrefix prefix_;
     std::int64_t start_;
     std::int64_t previousArrival_;
@@ -101,16 +99,18 @@ class StampedLines final : public LineMode {
 
 } // namespace
 
-void StampLines(const StampLayout& layout, const StampSettings& settings, LanguageCode language,
+void StampLines(const pieces::StampLayout& layout, LanguageCode language, const Moments& moments,
                 const String& separator, std::int64_t start) {
-    StampedLines mode(layout, settings, language, separator, start, frame::ConsoleOutput());
-    RunLineLoop(mode);
+    frame::CoutStream& out = frame::ConsoleOutput();
+    StampedLines mode(layout, language, moments, separator, start, out);
+    StandardInput input;
+    RunLineLoop(input, mode, out);
 }
 
-std::unique_ptr<LineMode> MakeStampedLines(const StampLayout& layout, const StampSettings& settings,
-                                           LanguageCode language, const String& separator,
+std::unique_ptr<LineMode> MakeStampedLines(const pieces::StampLayout& layout, LanguageCode language,
+                                           const Moments& moments, const String& separator,
                                            std::int64_t start, frame::CoutStream& out) {
-    return std::make_unique<StampedLines>(layout, settings, language, separator, start, out);
+    return std::make_unique<StampedLines>(layout, language, moments, separator, start, out);
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::runs

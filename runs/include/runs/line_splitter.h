@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-namespace brezzet::stamp {
+namespace brezzet::runs {
 
 // A run of one line's bytes inside one chunk: the whole line, or the part of
 // it that this chunk holds.
@@ -31,4 +31,4 @@ class LineSplitter {
     bool atLineStart_ = true;
 };
 
-} // namespace brezzet::stamp
+} // namespace brezzet::runs

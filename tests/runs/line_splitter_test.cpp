@@ -1,14 +1,13 @@
-// The part of -lines that needs no standard input: the line splitter over
-// chunks of every shape.
+// The line splitter over chunks of every shape.
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
 
-#include "stamp/line_splitter.h"
-#include "stamp/lines.h"
+#include "brezzet/string.h"
+#include "runs/line_splitter.h"
 
-namespace brezzet::stamp {
+namespace brezzet::runs {
 namespace {
 
 // A piece as (its bytes, whether it starts a line).
@@ -61,4 +60,4 @@ TEST(LineSplitter, ViewsPointIntoTheChunk) {
 }
 
 } // namespace
-} // namespace brezzet::stamp
+} // namespace brezzet::runs

@@ -1,8 +1,8 @@
-#include "stamp/line_splitter.h"
+#include "runs/line_splitter.h"
 
 #include <cstring>
 
-namespace brezzet::stamp {
+namespace brezzet::runs {
 
 bool LineSplitter::Next(LinePiece& piece) {
     if (rest_.empty()) return false;
@@ -16,4 +16,4 @@ bool LineSplitter::Next(LinePiece& piece) {
     return true;
 }
 
-} // namespace brezzet::stamp
+} // namespace brezzet::runs

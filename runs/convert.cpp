@@ -1,0 +1,131 @@
+#include "runs/convert.h"
+
+#include <optional>
+
+#include "pieces/stamp_plan.h"
+#include "reading/line_moment.h"
+#include "runs/batch_writer.h"
+#include "runs/line_head.h"
+#include "runs/moment_cache.h"
+#include "runs/source.h"
+
+namespace brezzet::runs {
+
+namespace {
+
+// The line's text without its "\n" or "\r\n".
+std::string_view WithoutLineEnd(std::string_view line) {
+    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+// Whether the console's form of printable ASCII is itself.
+bool KeepsAscii(const frame::CoutStream& out) {
+    String printable;
+    for (char c = ' '; c <= '~'; ++c)
+        printable += c;
+    return out.ConsoleBytes(printable) == printable;
+}
+
+// Every line with its head's date replaced by the stamp of its moment: the
+// head held (LineHead), its date read (reading::FindLineMoment), the moment
+// put on the stamp's zone (MomentCache, or the command's moments), the stamp
+// built by the compiled plan, and the output batched (BatchWriter).
+class ConvertedLines final : public LineMode {
+  public:
+    ConvertedLines(const pieces::StampLayout& layout, LanguageCode language,
+                   const LineMoments& moments, frame::CoutStream& out)
+        : moments_(moments), dates_(moments.Dates()), plan_(layout, language), batch_(out),
+          clock_(moments.ClockReading()),
+          spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)),
+          timed_(pieces::Needs(layout, pieces::PieceNeeds::kDurations)),
+          asciiKept_(KeepsAscii(out)) {
+        if (const moment::ShownZone* zone = moments.PlainZone(); zone && MomentCache::Serves(*zone))
+            cache_.emplace(*zone);
+    }
+
+    void Take(const LinePiece& piece) override {
+        const LineHead::Part part = head_.Take(piece);
+        if (part.complete) Convert(part.head);
+        batch_.Put(part.rest);
+    }
+
+    // What the read has given goes to the stream, which may be about to
+    // write it.
+    void EndRead() override { batch_.Send(); }
+
+    void Finish() override {
+        if (const std::string_view held = head_.Finish(); !held.empty()) Convert(held);
+        batch_.Send();
+    }
+
+  private:
+    // The line (or its first bytes) with its date converted.
+    void Convert(std::string_view line) {
+        const std::optional<reading::LineMoment> found = reading::FindLineMoment(
+            WithoutLineEnd(line), dates_.layout, dates_.zone, dates_.context, &readingSpan_);
+        if (!found) return batch_.Put(line);
+        batch_.Put(line.substr(0, found->start));
+        // The stamp in the console's form, which is the bytes themselves for
+        // printable ASCII when the console keeps it.
+        bool printable = false;
+        const std::string_view stamp = StampOf(found->instant, printable);
+        if (printable && asciiKept_)
+            batch_.Put(stamp);
+        else
+            batch_.PutConverted(stamp);
+        batch_.Put(line.substr(found->start + found->length));
+    }
+
+    // The stamp of the line's moment, valid until the next; printable tells
+    // whether it is printable ASCII.
+    std::string_view StampOf(moment::Instant instant, bool& printable) {
+        if (!converted_) first_ = previous_ = instant;
+        converted_ = true;
+        if (timed_) {
+            durations_.elapsed = pieces::Duration::Between(first_, instant);
+            durations_.delta = pieces::Duration::Between(previous_, instant);
+        }
+        previous_ = instant;
+        const moment::ZonedMoment& moment =
+            cache_ ? cache_->At(instant) : (moment_ = moments_.MomentAt(instant));
+        if (spanned_) durations_.span = moments_.SpanOf(moment, clock_);
+        return plan_.Build(moment, durations_, printable);
+    }
+
+    const LineMoments& moments_;
+    const DateReading dates_;
+    pieces::StampPlan plan_;
+    BatchWriter batch_;
+    LineHead head_;
+    std::optional<MomentCache> cache_; // for a zone it serves, when nothing changes the moments
+    moment::Instant clock_;
+    bool spanned_;
+    bool timed_; // the layout shows -elapsed: or -delta:
+    bool asciiKept_;
+    zone::StateSpan readingSpan_; // of the zone dates without an offset were last read in
+    // The first and the previous converted line's moments.
+    bool converted_ = false;
+    moment::Instant first_, previous_;
+    pieces::StampDurations durations_; // those the layout shows, of the last line
+    moment::ZonedMoment moment_;       // the last line's, when the cache has no part
+};
+
+} // namespace
+
+void ConvertLines(const pieces::StampLayout& layout, LanguageCode language,
+                  const LineMoments& moments) {
+    frame::CoutStream& out = frame::ConsoleOutput();
+    ConvertedLines mode(layout, language, moments, out);
+    StandardInput input;
+    RunLineLoop(input, mode, out);
+}
+
+std::unique_ptr<LineMode> MakeConvertedLines(const pieces::StampLayout& layout,
+                                             LanguageCode language, const LineMoments& moments,
+                                             frame::CoutStream& out) {
+    return std::make_unique<ConvertedLines>(layout, language, moments, out);
+}
+
+} // namespace brezzet::runs

@@ -1,0 +1,18 @@
+// A single stamp: the moment of one reading of the clock, as the program
+// writes it without -lines or -convert.
+#pragma once
+
+#include <cstdint>
+
+#include "pieces/stamp_layout.h"
+#include "runs/moments.h"
+
+namespace brezzet::runs {
+
+// The stamp of the reading in the language, sinceStart nanoseconds after the
+// program started: -elapsed: and -delta: both count from the start, -span:
+// runs from the stamp's moment to the other end or the reading.
+String SingleStamp(const pieces::StampLayout& layout, LanguageCode language, const Moments& moments,
+                   moment::Instant clockReading, std::int64_t sinceStart);
+
+} // namespace brezzet::runs

@@ -1,0 +1,34 @@
+#include "stamp/run_moments.h"
+
+#include "stamp/stamp_span.h"
+
+namespace brezzet::stamp {
+
+SettingsMoments::SettingsMoments(Converting, const StampSettings& settings)
+    : own_(settings), settings_(*own_), clock_(moment::ReadClock()) {
+    own_->moment.reset();
+    context_ = ReadingContextOf(settings_, clock_);
+}
+
+SettingsMoments SettingsMoments::ForConvert(const StampSettings& settings) {
+    return SettingsMoments(Converting{}, settings);
+}
+
+moment::ZonedMoment SettingsMoments::MomentAt(moment::Instant clockReading) const {
+    return StampMomentOf(settings_, clockReading);
+}
+
+moment::Span SettingsMoments::SpanOf(const moment::ZonedMoment& stamp,
+                                     moment::Instant clockReading) const {
+    return StampSpanOf(settings_, stamp, clockReading);
+}
+
+runs::DateReading SettingsMoments::Dates() const {
+    return {settings_.layout ? &*settings_.layout : nullptr, ReadingZoneOf(settings_), *context_};
+}
+
+const moment::ShownZone* SettingsMoments::PlainZone() const {
+    return settings_.start || settings_.shift ? nullptr : &settings_.zone;
+}
+
+} // namespace brezzet::stamp
