@@ -4,6 +4,7 @@
 
 #include "lang/calendar_names.h"
 #include "lang/cldr_dates.h"
+#include "lang/date_order.h"
 #include "text/charset.h"
 
 namespace brezzet::reading {
@@ -37,8 +38,14 @@ std::span<const std::string_view> CalendarWords::EnglishWeekdays() {
 CalendarWords::CalendarWords(LanguageCode language) : language_(language & lang::kLanguageMask) {}
 
 std::string_view CalendarWords::ScanOrder() const {
-    if (!scanOrder_) scanOrder_ = lang::DateScanOrderOf(language_ ? language_ : kEnUs);
-    return *scanOrder_;
+    if (scanOrder_) return *scanOrder_;
+    LanguageCode code = language_ ? language_ : kEnUs;
+    String& order = scanOrder_.emplace(lang::DateScanOrderOf(code));
+    // Where the language's locale writes the day before the month, a date
+    // with the year last is read day first, whatever order the translation
+    // table (or the English it falls back to) gives; year-first orders stay.
+    if (order.size() == 3 && order.back() == 'y' && lang::WritesDayBeforeMonth(code)) order = "dmy";
+    return order;
 }
 
 const std::vector<String>& CalendarWords::TableNames() const {

@@ -19,9 +19,10 @@ numeric or 2-digit, drawn). Every language and style gets --count moments
 day period's edge is drawn as often as any hour.
 
 A date of three numbers alone that the typed-date form reads first, in the
-date order of the language's translation table, as another date than CLDR's
-order gives (pt-BR's table reads month first) keeps that reading; such cases
-are left out and counted on a line of their own.
+date order it takes (the translation table's, day first where the locale
+writes the day before the month and the table puts the year last), as
+another date than CLDR's order gives keeps that reading; such cases are left
+out and counted on a line of their own.
 
 --emulator=CMD runs the program through CMD (a ';'-separated command, such as
 Wine's): the texts reach it as command-line arguments in UTF-16. Under an
@@ -126,25 +127,33 @@ def expected_moment(epoch, parts):
 
 
 # A date of three numbers alone (no time) is read first by the typed-date
-# form, in the date order of the language's translation table, as it was
-# before dates were read in words; the later reader never sees it. Where the
-# table's order differs from CLDR's (pt-BR's table says month first, CLDR
-# writes day first), such a text with a day of 12 or less reads as another
-# date, and keeping it so is the rule for texts that already had a meaning.
-# Those cases are left out here, each counted in the summary line.
+# form, in its date order, as it was before dates were read in words; the
+# later reader never sees it. Where that order differs from CLDR's, such a
+# text with a day of 12 or less reads as another date, and keeping it so is
+# the rule for texts that already had a meaning. Those cases are left out
+# here, each counted in the summary line.
 TYPED_DATE = re.compile(r"^(\d{1,4})([/.\- ])(\d{1,2})\2(\d{1,4})\.?$")
 
 
 def table_scan_order(code):
-    """The date order ("mdy", "dmy", ...) of the language's translation
-    table."""
+    """The date order ("mdy", "dmy", ...) that the typed-date form reads in:
+    the language's translation table's, day first where the locale's short
+    date pattern (lang/date_order_data.cpp) writes the day before the month
+    and the table's order puts the year last."""
     path = os.path.join(HERE, "..", "..", "lang", "translations", code + ".tr")
     with open(path, encoding="utf-8") as f:
         lines = f.read().splitlines()
+    order = "mdy"
     for i, line in enumerate(lines):
         if line.startswith('"date-scan\\a'):
-            return lines[i + 1].strip().strip('";')
-    return "mdy"
+            order = lines[i + 1].strip().strip('";')
+            break
+    with open(os.path.join(HERE, "..", "..", "lang", "date_order_data.cpp"),
+              encoding="utf-8") as f:
+        locale = re.search(r'LanguageCodeOf\("%s"\), "(\w+)"' % code.upper(), f.read())
+    if locale and locale.group(1).index("d") < locale.group(1).index("m") and order[-1] == "y":
+        order = "dmy"
+    return order
 
 
 def typed_date_differs(code, text, expected):

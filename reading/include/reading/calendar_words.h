@@ -49,7 +49,9 @@ class CalendarWords {
 
     // The language the names are of (0 for none given).
     LanguageCode Language() const { return language_; }
-    // The order of a typed date's numbers ("mdy", "dmy", "ymd").
+    // The order of a typed date's numbers ("mdy", "dmy", "ymd"): the
+    // translation table's, day first where the locale writes the day before
+    // the month and the table puts the year last.
     std::string_view ScanOrder() const;
 
   private:
