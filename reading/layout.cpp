@@ -505,17 +505,24 @@ std::optional<Layout> CompileLayout(std::string_view layout) {
 
 std::optional<MomentText> ReadByLayout(const Layout& layout, std::string_view text,
                                        const ReadingContext& context, Miss* miss) {
-    Values values;
-    TextCursor cursor(text);
-    if (!WalkSteps(layout.steps(), cursor, values, layout.steps().WordsOf(context), miss))
-        return std::nullopt;
-    if (!cursor.AtEnd()) {
-        if (miss) *miss = Miss{cursor.Position(), Expected::kEnd};
-        return std::nullopt;
-    }
-    std::optional<MomentText> m = Resolve(FieldsOf(values), context);
-    if (!m && miss) *miss = Miss{0, Expected::kValidFields};
-    return m;
+    auto read = [&](std::string_view given, Miss* missed) -> std::optional<MomentText> {
+        Values values;
+        TextCursor cursor(given);
+        if (!WalkSteps(layout.steps(), cursor, values, layout.steps().WordsOf(context), missed))
+            return std::nullopt;
+        if (!cursor.AtEnd()) {
+            if (missed) *missed = Miss{cursor.Position(), Expected::kEnd};
+            return std::nullopt;
+        }
+        std::optional<MomentText> m = Resolve(FieldsOf(values), context);
+        if (!m && missed) *missed = Miss{0, Expected::kValidFields};
+        return m;
+    };
+    // The text as it stands, else without the blanks, CR and LF around it.
+    if (std::optional<MomentText> m = read(text, miss)) return m;
+    std::string_view trimmed = TrimmedMomentText(text);
+    if (trimmed.size() == text.size()) return std::nullopt;
+    return read(trimmed, nullptr);
 }
 
 std::optional<Found> FindByLayout(const Layout& layout, std::string_view line,

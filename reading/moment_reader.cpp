@@ -2,6 +2,7 @@
 
 #include "forms.h"
 #include "reading/cldr_reading.h"
+#include "reading/time_of_day.h"
 #include "reading/typed_date.h"
 
 namespace brezzet::reading {
@@ -51,6 +52,21 @@ class Longest {
     std::size_t length_ = 0;
 };
 
+// The date found, read whole: a zone abbreviation that follows it, the
+// reading zone's at that moment, is read with it; anything else that would go
+// on with the date refuses it.
+std::optional<Found> ReadWholly(std::string_view line, const Found& read,
+                                const ReadingContext& context) {
+    if (!ContinuesDate(line.substr(read.length))) return read;
+    Found found = read;
+    TextCursor in(line, found.length);
+    in.Take(' ');
+    if (!ReadZoneAbbreviation(in, found.moment, context.zone)) return std::nullopt;
+    found.length = in.Position();
+    if (ContinuesDate(line.substr(found.length))) return std::nullopt;
+    return found;
+}
+
 using Form = bool (*)(TextCursor&, Fields&);
 
 // A form at the line's start.
@@ -71,13 +87,20 @@ std::optional<Found> FindMomentAtStart(std::string_view line, const ReadingConte
     // An ISO date and time with "T", the common case: no other form reads a
     // "T" after a date.
     constexpr std::size_t kDateTime = 19;
-    if (isoRead && iso.Position() >= kDateTime && line[10] == 'T') {
-        read.length = iso.Position();
+    if (isoRead && iso.Position() >= kDateTime && (line[10] | 0x20) == 't') {
+        const std::size_t length = iso.Position();
+        if (ContinuesDate(std::string_view(line.data() + length, line.size() - length)))
+            [[unlikely]]
+            return ReadWholly(line, Found{read.moment, 0, length}, context);
+        read.length = length;
         return read;
     }
     Longest longest;
     if (isoRead) longest.Offer(read.moment, iso.Position());
-    if (line.empty() || line[0] == '@') return longest.Get();
+    if (line.empty() || line[0] == '@') {
+        const std::optional<Found>& epoch = longest.Get();
+        return epoch ? ReadWholly(line, *epoch, context) : epoch;
+    }
     WordsOf words(context);
     bool digit = text::IsDigit(line[0]);
     bool name = !digit && AtNameStart(TextCursor(line));
@@ -90,6 +113,7 @@ std::optional<Found> FindMomentAtStart(std::string_view line, const ReadingConte
         Try(longest, line, context, ReadBasicForm);
         Try(longest, line, context, ReadExtendedForm);
         Try(longest, line, context, ReadCommonLogForm);
+        Try(longest, line, context, ReadSlashedForm);
     }
     if (digit || name) {
         Try(longest, line, context, ReadMailForm);
@@ -100,6 +124,16 @@ std::optional<Found> FindMomentAtStart(std::string_view line, const ReadingConte
     if (name) {
         Try(longest, line, context, ReadCtimeForm);
         Try(longest, line, context, ReadSyslogForm);
+        Try(longest, line, context, ReadScriptForm);
+        TextCursor in(line);
+        Fields f;
+        std::size_t abbreviation = 0;
+        if (ReadLocalDateForm(in, words.Get(), f, abbreviation) && in.Position() > 0)
+            if (std::optional<MomentText> m = Resolve(f, context)) {
+                TextCursor zone(line, abbreviation);
+                if (!abbreviation || ReadZoneAbbreviation(zone, *m, context.zone))
+                    longest.Offer(*m, in.Position());
+            }
     }
     // Last, the dates of the language's CLDR patterns, where no other form
     // reads or where what another form read may go on as such a date.
@@ -107,11 +141,17 @@ std::optional<Found> FindMomentAtStart(std::string_view line, const ReadingConte
     if ((digit || name) && (!found || MayGoOn(line.substr(found->length))))
         if (std::optional<Found> cldr = FindCldrMomentAtStart(line, context))
             longest.Offer(cldr->moment, cldr->length);
-    return longest.Get();
+    // A date is read whole or not at all.
+    const std::optional<Found>& whole = longest.Get();
+    if (!whole) return std::nullopt;
+    return ReadWholly(line, *whole, context);
 }
 
-std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context,
-                                     Miss* miss) {
+namespace {
+
+// The text read whole by the forms; with miss, where the reading stopped.
+std::optional<MomentText> ReadWhole(std::string_view text, const ReadingContext& context,
+                                    Miss* miss) {
     // The forms read before the others first, exactly as they always did.
     if (std::optional<MomentText> read = ReadMomentText(text)) return read;
     WordsOf words(context);
@@ -123,6 +163,28 @@ std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext
     if (!read && miss)
         *miss = found ? Miss{found->length, Expected::kEnd} : Miss{0, Expected::kMoment};
     return read;
+}
+
+// A time of day alone, as a typed date's time reads (9:05, 10:30:05.5,
+// 9:05 PM): on the clock's day.
+std::optional<MomentText> ReadTimeAlone(std::string_view text, const ReadingContext& context) {
+    TextCursor in(text);
+    Fields f;
+    if (!ReadTimeOfDay(in, f.civil, f.nanosecond, true) || !in.AtEnd()) return std::nullopt;
+    f.civil.year = context.clock.year, f.civil.month = context.clock.month;
+    f.civil.day = context.clock.day;
+    return Resolve(f, context);
+}
+
+} // namespace
+
+std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context,
+                                     Miss* miss) {
+    if (std::optional<MomentText> read = ReadWhole(text, context, miss)) return read;
+    std::string_view trimmed = TrimmedMomentText(text);
+    if (trimmed.size() != text.size())
+        if (std::optional<MomentText> read = ReadWhole(trimmed, context, nullptr)) return read;
+    return ReadTimeAlone(trimmed, context);
 }
 
 } // namespace brezzet::reading

@@ -1,5 +1,6 @@
 #include "reading/moment_text.h"
 
+#include "forms.h"
 #include "reading/fields.h"
 #include "reading/text_cursor.h"
 #include "text/ascii.h"
@@ -14,10 +15,11 @@ namespace {
 // What follows is read when it reads, else left unread: each reader below
 // reads as far as it can.
 
-// "." and 1 to 9 digits, as nanoseconds.
-void ReadFraction(TextCursor& in, int& nanosecond) {
+// "." (or with comma also ",") and 1 to 9 digits, as nanoseconds.
+void ReadFraction(TextCursor& in, int& nanosecond, bool comma) {
     std::size_t start = in.Position();
-    if (!in.Take('.') || !in.FractionDigits(nanosecond)) in.MoveTo(start);
+    if (!(in.Take('.') || (comma && in.Take(','))) || !in.FractionDigits(nanosecond))
+        in.MoveTo(start), nanosecond = 0;
 }
 
 // One or more digits as a number of seconds, no larger than limit.
@@ -47,8 +49,12 @@ void ReadOffset(TextCursor& in, Fields& m) {
 }
 
 // Every field has its fixed width and place, so the shape is checked in one
-// pass and the values are then read where they stand.
-// The date's values are checked with the other fields, by Resolve.
+// pass and the values are then read where they stand: the date; "T", "t" or
+// a blank and hh:mm with optional :ss, a fraction after "." or "," (after
+// the seconds); an offset or a zone's name, after one blank or none, where a
+// time stands, else a fraction and Z or an offset right after the date, as
+// the date alone has always read them. The date's values are checked with
+// the other fields, by Resolve.
 bool ReadCivil(TextCursor& in, Fields& m) {
     CivilTime& c = m.civil;
     const std::size_t start = in.Position();
@@ -57,20 +63,33 @@ bool ReadCivil(TextCursor& in, Fields& m) {
     c.month = in.DigitsAt(start + 5, 2);
     c.day = in.DigitsAt(start + 8, 2);
     const std::size_t date = in.Position();
-    if (in.Take('T') || in.Take(' ')) {
+    if (const char separator = in.Peek();
+        separator == 'T' || separator == ' ' || separator == 't') {
+        in.Advance(1);
         const std::size_t time = in.Position();
-        const bool shaped = in.TakeShape("00:00:00");
-        if (shaped) {
+        // hh:mm:ss, the common case, in one pass; else hh:mm.
+        const bool seconds = in.TakeShape("00:00:00");
+        bool read = seconds || in.TakeShape("00:00");
+        if (read) {
             c.hour = in.DigitsAt(time, 2);
             c.minute = in.DigitsAt(time + 3, 2);
-            c.second = in.DigitsAt(time + 6, 2);
+            c.second = seconds ? in.DigitsAt(time + 6, 2) : 0;
+            if (seconds) ReadFraction(in, m.nanosecond, true);
+            read = c.hour <= 23 && c.minute <= 59 && c.second <= 59;
         }
-        if (!shaped || c.hour > 23 || c.minute > 59 || c.second > 59) {
-            in.MoveTo(date);
-            c.hour = c.minute = c.second = 0;
+        if (read) {
+            // "Z", the usual offset of a log, without the cursor's call.
+            if (in.Take('Z'))
+                m.hasOffset = true, m.offsetSeconds = 0;
+            else
+                ReadZoneAfterTime(in, m);
+            return true;
         }
+        in.MoveTo(date);
+        c.hour = c.minute = c.second = 0;
+        m.nanosecond = 0;
     }
-    ReadFraction(in, m.nanosecond);
+    ReadFraction(in, m.nanosecond, false);
     ReadOffset(in, m);
     return true;
 }
@@ -79,7 +98,7 @@ bool ReadEpoch(TextCursor& in, Fields& m) {
     bool negative = in.Take('-');
     std::int64_t whole;
     if (!ReadSeconds(in, negative ? -kFirstSecond : kLastSecond, whole)) return false;
-    ReadFraction(in, m.nanosecond);
+    ReadFraction(in, m.nanosecond, false);
     m.fromEpoch = true;
     m.epochSeconds = negative ? -whole : whole;
     if (negative && m.nanosecond > 0) {

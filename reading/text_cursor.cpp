@@ -34,6 +34,40 @@ std::size_t BlankLengthAt(std::string_view text) {
     return 0;
 }
 
+namespace {
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+std::string_view TrimmedMomentText(std::string_view text) {
+    for (;;) {
+        if (std::size_t blank = BlankLengthAt(text))
+            text.remove_prefix(blank);
+        else if (!text.empty() && IsLineEnd(text.front()))
+            text.remove_prefix(1);
+        else
+            break;
+    }
+    for (;;) {
+        if (!text.empty() &&
+            (IsLineEnd(text.back()) || text.back() == ' ' || text.back() == '\t')) {
+            text.remove_suffix(1);
+            continue;
+        }
+        // The blanks beyond ASCII are two or three bytes long.
+        std::size_t blank = 0;
+        for (std::size_t length : {2u, 3u})
+            if (text.size() >= length && BlankLengthAt(text.substr(text.size() - length)) == length)
+                blank = length;
+        if (blank == 0) break;
+        text.remove_suffix(blank);
+    }
+    return text;
+}
+
 bool TextCursor::Offset(int& seconds, bool hoursAlone) {
     if (Take('Z')) {
         seconds = 0;

@@ -89,4 +89,39 @@ bool ReadWordDate(TextCursor& in, const CalendarWords& words, Fields& f) {
     return true;
 }
 
+bool ReadLocalDateForm(TextCursor& in, const CalendarWords& words, Fields& f,
+                       std::size_t& abbreviation) {
+    // Weekday day month, each name with an optional ".", then the time, the
+    // zone and the year (Di 15. Dez 02:23:57 UTC 2026) or the year, the time
+    // and the zone (lun. 15 janv. 2024 10:30:05 UTC).
+    CivilTime& c = f.civil;
+    abbreviation = 0;
+    if (!AtNameStart(in)) return false;
+    std::optional<int> weekday = in.Name(words.Weekdays());
+    if (!weekday) return false;
+    f.weekday = *weekday % 7;
+    in.Take('.');
+    if (!in.Blanks() || !ReadDay(in, c.day)) return false;
+    in.Take('.');
+    if (!in.Blanks() || !ReadMonthName(in, words, c.month)) return false;
+    in.Take('.');
+    if (!in.Blanks()) return false;
+    // UTC or a zone of mail, or an abbreviation, read in the zone once the
+    // date is known.
+    auto zone = [&] {
+        if (!in.Blanks()) return false;
+        if (ReadZoneName(in, f.offsetSeconds)) return f.hasOffset = true;
+        std::size_t length = AbbreviationLength(in.Rest());
+        if (length == 0) return false;
+        abbreviation = in.Position();
+        in.Advance(length);
+        return true;
+    };
+    std::size_t at = in.Position();
+    if (ReadYear(in, c.year) && !in.AtDigit() && in.Peek() != ':')
+        return in.Blanks() && ReadClockTime(in, c, false) && zone();
+    in.MoveTo(at);
+    return ReadClockTime(in, c, false) && zone() && in.Blanks() && ReadYear(in, c.year);
+}
+
 } // namespace brezzet::reading

@@ -65,6 +65,7 @@ reading::ReadingContext ReadingContextOf(const StampSettings& settings,
                                          moment::Instant clockReading) {
     reading::ReadingContext context;
     context.language = settings.language;
+    context.zone = &ReadingZoneOf(settings);
     if (std::optional<moment::WallClock> wall =
             moment::WallClockAt(clockReading.seconds, ReadingZoneOf(settings).Offsets()))
         context.clock = wall->civil;

@@ -42,6 +42,7 @@ CASES = [
     reads("20240115T103005,5-05:30", "2024-01-15T16:00:05Z"),
     reads("20240115T1030Z", "2024-01-15T10:30:00Z"),
     reads("20240115", "2024-01-15T00:00:00Z"),
+    reads("20240115-103005 ", "2024-01-15T10:30:05Z"),
     reads("2024-01-15 10:30", "2024-01-15T10:30:00Z"),
     # mail and HTTP
     reads("Mon, 15 Jan 2024 10:30:05 +0100", "2024-01-15T09:30:05Z"),
@@ -100,7 +101,7 @@ CASES = [
     # a month name of another language
     ("15. Januar 2024", None), ("15 janvier 2024", "de-DE"),
     # trailing text
-    ("15 January 2024 x", None), ("20240115-103005 ", None), ("Jan 15 10:30:05 host", None),
+    ("15 January 2024 x", None), ("20240115-103005 x", None), ("Jan 15 10:30:05 host", None),
     ("01/15/2024 10:30 PM CET", None),
 ]] + [
     # -from: the zone of a date without an offset; the stamp in another

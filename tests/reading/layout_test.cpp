@@ -77,8 +77,10 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"%4d%2d%2d", "20240105x", std::nullopt},
         // Without a width a number takes all the digits there are.
         LayoutCase{"%d%02d", "202401", std::nullopt},
-        LayoutCase{"%d-%d-%d", "2024-01-15 ", std::nullopt},
-        LayoutCase{"%d-%d-%d", " 2024-01-15", std::nullopt},
+        LayoutCase{"%d-%d-%d", "2024-01-15x", std::nullopt},
+        // Blanks, CR and LF around the text are passed over.
+        LayoutCase{"%d-%d-%d", "2024-01-15 ", At({2024, 1, 15, 0, 0, 0})},
+        LayoutCase{"%d-%d-%d", " 2024-01-15\r\n", At({2024, 1, 15, 0, 0, 0})},
         LayoutCase{"%d-%d-%d", "2024--1-15", std::nullopt},
         // The fraction: decimal digits of a second, at most nine.
         LayoutCase{"%4:d:%d:%d.%d", "10:30:05.5", At({2024, 1, 1, 10, 30, 5}, 500000000)},

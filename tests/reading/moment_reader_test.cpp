@@ -78,6 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"15/Jan/2024:10:30:05", nullptr, {2024, 1, 15, 10, 30, 5}},
         FormCase{"Jan 15 10:30:05", nullptr, {2024, 1, 15, 10, 30, 5}},
         FormCase{"Jan 15 10:30:05.250", nullptr, {2024, 1, 15, 10, 30, 5}, 250000000},
+        // what git, JavaScript, mail with a comment, Go's log, ls -l and date
+        // in the language write
+        FormCase{"Mon Jan 15 10:30:05 2024 +0100", nullptr, {2024, 1, 15, 10, 30, 5}, 0, 3600},
+        FormCase{"Mon Jan 15 2024 10:30:05 GMT+0100 (Central European Standard Time)",
+                 nullptr,
+                 {2024, 1, 15, 10, 30, 5},
+                 0,
+                 3600},
+        FormCase{"Mon Jan 15 2024 10:30:05 GMT-0500", nullptr, {2024, 1, 15, 10, 30, 5}, 0, -18000},
+        FormCase{"Mon, 15 Jan 2024 10:30:05 +0000 (UTC)", nullptr, {2024, 1, 15, 10, 30, 5}, 0, 0},
+        FormCase{"2024/01/15 10:30:05.123456", nullptr, {2024, 1, 15, 10, 30, 5}, 123456000},
+        FormCase{"Dec 15 02:28", nullptr, {2023, 12, 15, 2, 28, 0}},
+        FormCase{"Di 15. Dez 02:23:57 UTC 2026", "de-DE", {2026, 12, 15, 2, 23, 57}, 0, 0},
+        FormCase{"Mon 15 Jan 2024 10:30:05 GMT", nullptr, {2024, 1, 15, 10, 30, 5}, 0, 0},
         // The syslog year: the clock's, unless that is more than a day ahead.
         FormCase{"Jun  2 12:00:00", nullptr, {2024, 6, 2, 12, 0, 0}},
         FormCase{"Jun  2 12:00:01", nullptr, {2023, 6, 2, 12, 0, 1}},
@@ -150,13 +164,50 @@ INSTANTIATE_TEST_SUITE_P(
         // a month of another language than -lang:'s and English
         Refused{"15. Januar 2024"}, Refused{"15 janvier 2024", "de-DE"},
         // trailing text
-        Refused{"15 January 2024 x"}, Refused{"Jan 15 10:30:05 x"}, Refused{"20240115-103005 "},
+        Refused{"15 January 2024 x"}, Refused{"Jan 15 10:30:05 x"}, Refused{"20240115-103005 x"},
         Refused{"15 January 2024 10:30 CET"}, Refused{"01/15/2024 10:30 PMx"},
         // torn forms
         Refused{"15 January"}, Refused{"January 2024"}, Refused{"Jan 15"}, Refused{"Mon"},
         Refused{"Mon, 15 Jan 2024 10:30:05 +01"}, Refused{"2024011"}, Refused{"202401150"},
-        Refused{"20240115-1030"}, Refused{"2024-01-15  10:30"}, Refused{"2024-01-15T10:30"},
+        Refused{"20240115-1030"}, Refused{"2024-01-15  10:30"}, Refused{"2024-01-15T10:3"},
         Refused{"Jan 15 10:30:05 2024 extra"}, Refused{"15/Jan/2024:10:30"}, Refused{""}));
+
+// Blanks, CR and LF around a moment's text are passed over; a time alone is
+// on the clock's day, by itself only: never at a line's start.
+TEST(ReadMoment, PassesOverBlanksAndReadsATimeAlone) {
+    struct Case {
+        std::string_view text;
+        std::optional<CivilTime> civil;
+        int nanosecond = 0;
+    };
+    const Case cases[] = {
+        {" 2024-01-15", CivilTime{2024, 1, 15, 0, 0, 0}},
+        {"2024-01-15T10:30:05\r\n", CivilTime{2024, 1, 15, 10, 30, 5}},
+        {"\t20240115-103005 ", CivilTime{2024, 1, 15, 10, 30, 5}},
+        {"\xc2\xa0"
+         "15 January 2024\xe2\x80\xaf",
+         CivilTime{2024, 1, 15, 0, 0, 0}},
+        {"10:30", CivilTime{2024, 6, 1, 10, 30, 0}},
+        {" 10:30:05.25\n", CivilTime{2024, 6, 1, 10, 30, 5}, 250000000},
+        {"9:05 PM", CivilTime{2024, 6, 1, 21, 5, 0}},
+        {"12:00 a.m.", CivilTime{2024, 6, 1, 0, 0, 0}},
+        {" ", std::nullopt},
+        {"\r\n", std::nullopt},
+        {"10", std::nullopt},
+        {"24:00", std::nullopt},
+        {"10:30 x", std::nullopt},
+        {"2024-01-15 \n x", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::optional<MomentText> m = ReadMoment(c.text, Context());
+        ASSERT_EQ(m.has_value(), c.civil.has_value()) << c.text;
+        if (!m) continue;
+        EXPECT_EQ(m->civil, *c.civil) << c.text;
+        EXPECT_EQ(m->nanosecond, c.nanosecond) << c.text;
+    }
+    for (std::string_view line : {"10:30:05.123 [main] INFO x", "10:30 x", "9:05 PM x"})
+        EXPECT_FALSE(FindMomentAtStart(line, Context()).has_value()) << line;
+}
 
 // The syslog year across New Year: the clock just after midnight on 1
 // January reads the last of December into the year before, the first of
@@ -187,7 +238,13 @@ TEST(FindMomentAtStart, TakesTheLongestReading) {
         {"2024-01-15 10:30:05 message", 19, {2024, 1, 15, 10, 30, 5}},
         {"2024-01-15 10:30 message", 16, {2024, 1, 15, 10, 30, 0}},
         {"2024-01-15 message", 10, {2024, 1, 15, 0, 0, 0}},
-        {"2024-01-15T10:30:05.1234567890", 19, {2024, 1, 15, 10, 30, 5}},
+        // A date is read whole or not at all: what would go on with it and
+        // does not read refuses it.
+        {"2024-01-15T10:30:05.1234567890", 0},
+        {"2024-01-15T10:30:05+99:99 x", 0},
+        {"2024-01-15 10:30:05 +0100 x", 25, {2024, 1, 15, 10, 30, 5}},
+        {"2024-01-15 10:30:05 - x", 19, {2024, 1, 15, 10, 30, 5}},
+        {"01/15/2024 10:30 PM +01:00", 0},
         {"Jan 15 10:30:05 host sshd[1]: x", 15, {2024, 1, 15, 10, 30, 5}},
         {"Jan 15 10:30:05 2024 x", 20, {2024, 1, 15, 10, 30, 5}},
         {"15/Jan/2024:10:30:05 +0100] \"GET\"", 26, {2024, 1, 15, 10, 30, 5}},

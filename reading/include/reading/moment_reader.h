@@ -12,9 +12,13 @@
 
 namespace brezzet::reading {
 
-// Reads the whole text by the forms; none when no form reads all of it. With
-// miss, where the reading stopped: after the longest start of the text that
-// a form reads (expected there: the end), else at the start.
+// Reads the whole text by the forms, blanks, CR and LF around it passed
+// over; else a time of day alone (10:30, 10:30:05, 9:05 PM), on the day of
+// the context's clock. None when no form reads all of it. Only a moment given
+// by itself (-at:, -until:, -since:) is read so; a line's start is not. With
+// miss, where the reading of the text as given stopped: after the longest
+// start of the text that a form reads (expected there: the end), else at the
+// start.
 std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context,
                                      Miss* miss = nullptr);
 

@@ -14,10 +14,13 @@ using moment::CivilTime;
 using moment::MomentText;
 
 // Reads one of the forms
-//   YYYY-MM-DD[(T| )hh:mm:ss][.fraction][offset]
+//   YYYY-MM-DD[(T|t| )hh:mm[:ss[(.|,)fraction]][[ ]offset]]
+//   YYYY-MM-DD[.fraction][offset]
 //   @[-]SECONDS[.fraction]
-// where the fraction has 1 to 9 digits and offset is Z, +hh:mm, -hh:mm, +hhmm
-// or -hhmm (hours 00-23, minutes 00-59). Years 0001 to 9999, a day that the
+// where the fraction has 1 to 9 digits and offset is Z or z, +hh, +hh:mm or
+// +hhmm (either sign, hours 00-23, minutes 00-59), or after a time also UT,
+// GMT, UTC or a North American zone of mail (EST ... PDT); right after a date
+// alone, Z or +hh:mm and +hhmm only. Years 0001 to 9999, a day that the
 // month has, hours 00-23, minutes and seconds 00-59; an epoch moment must fall
 // in those years too. Nothing may stand before or after. Anything else: none.
 std::optional<MomentText> ReadMomentText(std::string_view text);

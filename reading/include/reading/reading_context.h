@@ -8,6 +8,7 @@
 
 #include "lang/lookup.h"
 #include "moment/civil_time.h"
+#include "moment/shown_zone.h"
 #include "reading/calendar_words.h"
 
 namespace brezzet::reading {
@@ -18,6 +19,10 @@ struct ReadingContext {
     LanguageCode language = 0;
     // The clock's reading on the wall clock of the zone the text is read in.
     moment::CivilTime clock;
+    // The zone dates without an offset are read in (-from:, else the
+    // stamp's): an abbreviation it uses at a date's moment is read with the
+    // date (CET in Berlin in winter). None: no abbreviation reads.
+    const moment::ShownZone* zone = nullptr;
     // The language's names, gathered once for many texts; without them the
     // readers gather them when a text needs them.
     std::shared_ptr<const CalendarWords> words;

@@ -20,6 +20,10 @@ namespace brezzet::reading {
 // for a blank.
 std::size_t BlankLengthAt(std::string_view text);
 
+// The text without the blanks, CR and LF around it: how a moment's text
+// given by itself is read.
+std::string_view TrimmedMomentText(std::string_view text);
+
 class TextCursor {
   public:
     explicit TextCursor(std::string_view text, std::size_t position = 0)
