@@ -176,14 +176,16 @@ std::int64_t ReadMonotonicClock() {
     return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
+namespace {
+
+OutputResult WriteAll(int descriptor, const char* bytes, std::size_t count) {
     // A reader of a pipe that has gone away must not end the process by
     // SIGPIPE: the write reports EPIPE instead. Ignored once, before the
     // first write.
     static const bool pipeSignalIgnored = std::signal(SIGPIPE, SIG_IGN) != SIG_ERR;
     (void)pipeSignalIgnored;
     while (count) {
-        ssize_t n = write(1, bytes, count);
+        ssize_t n = write(descriptor, bytes, count);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0)
             return n < 0 && errno == EPIPE ? OutputResult::kReaderGone : OutputResult::kFailed;
@@ -191,6 +193,16 @@ OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
         count -= std::size_t(n);
     }
     return OutputResult::kWritten;
+}
+
+} // namespace
+
+OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
+    return WriteAll(1, bytes, count);
+}
+
+OutputResult WriteStandardError(const char* bytes, std::size_t count) {
+    return WriteAll(2, bytes, count);
 }
 
 std::ptrdiff_t ReadStandardInput(char* buffer, std::size_t room) {

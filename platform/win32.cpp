@@ -224,8 +224,9 @@ std::int64_t ReadMonotonicClock() {
     return c / frequency * 1000000000 + c % frequency * 1000000000 / frequency;
 }
 
-OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
-    static const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+namespace {
+
+OutputResult WriteHandle(HANDLE output, const char* bytes, std::size_t count) {
     while (count) {
         DWORD piece = DWORD(count < kMaxPiece ? count : kMaxPiece);
         DWORD written = 0;
@@ -243,6 +244,17 @@ OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
         count -= written;
     }
     return OutputResult::kWritten;
+}
+
+} // namespace
+
+OutputResult WriteStandardOutput(const char* bytes, std::size_t count) {
+    static const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+    return WriteHandle(output, bytes, count);
+}
+
+OutputResult WriteStandardError(const char* bytes, std::size_t count) {
+    return WriteHandle(GetStdHandle(STD_ERROR_HANDLE), bytes, count);
 }
 
 namespace {

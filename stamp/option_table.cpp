@@ -31,6 +31,10 @@ void ChooseConvert(RequestReading& r, const String&) {
     r.request.mode = Mode::kConvert;
 }
 
+void ChooseStrict(RequestReading& r, const String&) {
+    r.request.strict = true;
+}
+
 using enum OptionKind;
 
 constexpr OptionRow kOptions[] = {
@@ -41,6 +45,8 @@ constexpr OptionRow kOptions[] = {
     {"-decor:", kDecor, nullptr,
      "-decor:string must be inbetween,used as decor string between date/time,eg --", true},
     {"-default2", kSwitch},
+    // Not in --help's list, which stays as it was.
+    {"-strict", kSwitch, ChooseStrict},
     // The extensions, in --help's list.
     {"--help", kArgument, ChooseHelp,
      "--help this screen, with the extensions of the command line below"},

@@ -1,5 +1,6 @@
 #include "stamp/stamp_command.h"
 
+#include "format/faults.h"
 #include "frame/application.h"
 #include "frame/console.h"
 #include "platform/platform.h"
@@ -16,10 +17,41 @@ String StampAt(const Request& request, moment::Instant clockReading, std::int64_
                              clockReading, sinceStart);
 }
 
+namespace {
+
+// -strict's stop: when there is a message line, or the stamp (for the line
+// modes a stamp made before any input is read) holds a fault of the format
+// engine, each goes to standard error with the platform's line end, nothing
+// to standard output, and the exit code is 1. True when it stopped.
+bool StoppedStrictly(const Request& request, const String& stamp) {
+    std::vector<String> lines;
+    for (const Message& message : request.messages)
+        if (message.endsLine) lines.push_back(message.text + message.subject);
+    if (std::string_view fault = format::FirstFault(stamp); !fault.empty())
+        lines.emplace_back(fault);
+    if (lines.empty()) return false;
+    for (String& line : lines) {
+        line += platform::kLineEnd;
+        platform::WriteStandardError(line.data(), line.size());
+    }
+    frame::ApplicationExitCode() = 1;
+    return true;
+}
+
+} // namespace
+
 void StampCommand() {
     const std::int64_t start = platform::ReadMonotonicClock();
     const Request request = ReadRequest(frame::CommandLineArgs(), SystemSurroundings());
     frame::Stream& out = frame::ConsoleOutput();
+    if (request.strict && (request.mode == Mode::kLines || request.mode == Mode::kConvert) &&
+        StoppedStrictly(request, StampAt(request, moment::ReadClock(), 0)))
+        return;
+    std::optional<String> stamp;
+    if (request.strict && request.mode == Mode::kStamp) {
+        stamp = StampAt(request, moment::ReadClock(), platform::ReadMonotonicClock() - start);
+        if (StoppedStrictly(request, *stamp)) return;
+    }
     WriteMessages(request.messages, out);
     switch (request.mode) {
     case Mode::kHelp: return out.PutText(HelpText().c_str());
@@ -32,6 +64,7 @@ void StampCommand() {
                                 request.separator, start);
     case Mode::kStamp: break;
     }
+    if (stamp) return out.PutString(*stamp);
     const moment::Instant clock = moment::ReadClock();
     const std::int64_t sinceStart = platform::ReadMonotonicClock() - start;
     out.PutString(StampAt(request, clock, sinceStart));

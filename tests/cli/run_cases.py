@@ -9,6 +9,11 @@ The case file is Python: it defines CASES, a list of dicts with
   program   "brezzet" (default) or "greeting"
   args      the arguments, as str or bytes
   stdout    the exact expected bytes
+  stderr    the exact expected bytes of standard error (optional; without it
+            standard error is not compared; not for a dialog, whose standard
+            error goes to the null device)
+  stderr_windows  the same for the Windows build where they differ (optional;
+            used with --windows)
   env       extra environment entries (optional)
   files     {name: bytes} placed beside a private copy of the program (optional;
             None makes a folder; a name with "/" lies in folders made for it)
@@ -407,6 +412,11 @@ def run_case(case, program_dir, preload, options):
                 accepted = live_expectations(case, expected, readings)
             if proc.stdout not in accepted:
                 problems.append("stdout %r\n   expected %r" % (proc.stdout, accepted[0]))
+        expected_err = case.get("stderr")
+        if options.windows and "stderr_windows" in case:
+            expected_err = case["stderr_windows"]
+        if expected_err is not None and proc.stderr != expected_err:
+            problems.append("stderr %r\n   expected %r" % (proc.stderr, expected_err))
         for name, data in case.get("expect_files", {}).items():
             path = os.path.join(folder, name)
             if not os.path.exists(path):

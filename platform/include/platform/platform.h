@@ -67,6 +67,16 @@ enum class OutputResult { kWritten, kFailed, kReaderGone };
 // process by a signal (SIGPIPE is ignored): the write reports it.
 OutputResult WriteStandardOutput(const char* bytes, std::size_t count);
 
+// The same for standard error (STD_ERROR_HANDLE; file descriptor 2).
+OutputResult WriteStandardError(const char* bytes, std::size_t count);
+
+// The platform's line end: CR LF on Windows, LF elsewhere.
+#if defined(_WIN32)
+inline constexpr char kLineEnd[] = "\r\n";
+#else
+inline constexpr char kLineEnd[] = "\n";
+#endif
+
 // Reads up to room bytes of standard input into the buffer: the count read
 // (at least 1), 0 at the end of the input, -1 when the read fails. Waits when
 // nothing has arrived yet. A pipe whose writer has gone is the end

@@ -62,6 +62,9 @@ struct Request {
     pieces::StampLayout pieces;    // the stamp's parts, in list order
     String separator;              // after each line's stamp, under -lines
     std::vector<Message> messages; // in the order they are written
+    // -strict: a message line (or a fault the format engine writes into the
+    // stamp) stops the command, written to standard error, with exit code 1.
+    bool strict = false;
 };
 
 // The command line's arguments read: --help or --version anywhere as a
