@@ -174,6 +174,29 @@ TEST(Requests, TakeTheSeparatorFromTheLastLinesEntryOfTheMergedList) {
     }
 }
 
+// -strict is a switch wherever it stands, its name's beginning enough (as
+// for -utc); the messages it stops on are the same as without it.
+TEST(Requests, TakeStrictAsASwitchAnywhere) {
+    struct Row {
+        std::vector<String> args;
+        bool strict;
+        std::size_t messages;
+    } rows[] = {
+        {{}, false, 0},
+        {{"-strict"}, true, 0},
+        {{"-at:bad", "-strict"}, true, 1},
+        {{"-strict", "-x", "-lines"}, true, 1},
+        {{"-strictx"}, true, 0},
+        {{"-stric"}, false, 1},
+        {{"--strict"}, false, 1},
+    };
+    for (const Row& r : rows) {
+        const Request request = ReadRequest(r.args, kFake);
+        EXPECT_EQ(request.strict, r.strict) << testing::PrintToString(r.args);
+        EXPECT_EQ(request.messages.size(), r.messages) << testing::PrintToString(r.args);
+    }
+}
+
 // What the settings take from the surroundings: the clock, the file's time,
 // the zone found and the languages known.
 TEST(Requests, ReadTheSettingsInTheSurroundingsHandedIn) {
