@@ -2,7 +2,8 @@
 """ISO 8601 and RFC 3339 texts of random moments and offsets, in every
 spelling the program reads, against Python's datetime.fromisoformat.
 
-Usage: iso_differential.py [--emulator=CMD] [--windows] [--count=N]
+Usage: iso_differential.py [--emulator=CMD] [--windows] [--static] [--sanitized]
+                           [--live-clock | --zone-clock] [--count=N]
                            [--at-count=N] [--seed=N] [--jobs=N] PROGRAM_DIR
 
 Each text is a date, T or t or a blank, hours and minutes, optionally seconds
@@ -72,8 +73,10 @@ def main():
     for arg in sys.argv[1:]:
         if arg.startswith("--emulator="):
             emulator = [part for part in arg[len("--emulator="):].split(";") if part]
-        elif arg == "--windows":
-            pass  # the stamps are the same; a line's end is compared without its CR
+        elif arg in ("--windows", "--static", "--sanitized", "--live-clock", "--zone-clock"):
+            # No text's moment depends on the build or the clock; a CR before
+            # a line's LF is passed over.
+            pass
         elif arg.startswith("--count="):
             count = int(arg[8:])
         elif arg.startswith("--at-count="):
