@@ -75,7 +75,8 @@ CASES = [
 ] + [refused(text, args, env) for text, args, env in [
     # a continuation that cannot be read refuses the whole date
     ("2024-01-15T10:30:05+99:99", (), None), ("2024-01-15T10:30:05 +99", (), None),
-    ("2024-01-15T10:30:05 CET", (), None), ("2024-07-15T10:30:05 CET", ("-from:Europe/Berlin",), None),
+    ("2024-01-15T10:30:05 CET", (), None),
+    ("2024-07-15T10:30:05 CET", ("-from:Europe/Berlin",), None),
     ("2024-01-15 10:30 CEST", (), BERLIN), ("2024-01-15T10:30:05 +01:00Z", (), None),
     ("2024-01-15T10:30:05 Z+01", (), None), ("2024-01-15T10:30+1", (), None),
     ("2024-01-15T10:30:05,", (), None), ("2024-01-15T10:30:5", (), None),
