@@ -4,7 +4,8 @@
 # spellings, the formats other programs write, a time alone, and the blanks,
 # CR and LF around a moment's text; each under -at: (shown as -iso -utc with
 # microseconds) and at a line's start under -convert, where a line whose date
-# cannot be read whole is left as it is.
+# cannot be read whole is left as it is. A zone abbreviation reads in a zone
+# of the database (-from:, -tz:): Windows names the local zone otherwise.
 SHOWN = ["-frac:.%2:06d", "-iso", "-utc"]
 CLOCK = "a time alone or a date without a year takes the fixed clock's day"
 
@@ -188,6 +189,6 @@ CASES = [
              clock=True),
     converts("date's output in the -lang: language",
              "Di 15. Dez 02:23:57 UTC 2026 a\nMo 15. Jan 10:30:05 CET 2024 b\n",
-             "2026-12-15T03:23:57+01:00 a\n2024-01-15T10:30:05+01:00 b\n", ["-lang:de-DE"],
-             env=BERLIN),
+             "2026-12-15T03:23:57+01:00 a\n2024-01-15T10:30:05+01:00 b\n",
+             ["-lang:de-DE", "-from:Europe/Berlin"], env=BERLIN),
 ]
