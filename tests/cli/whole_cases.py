@@ -70,6 +70,9 @@ CASES = [
     reads("2024-01-15T10:30:05 CET", "2024-01-15T09:30:05.000000Z", ["-from:Europe/Berlin"]),
     reads("2024-07-15T10:30:05 CEST", "2024-07-15T08:30:05.000000Z", ["-from:Europe/Berlin"]),
     reads("2024-01-15 10:30:05 CET", "2024-01-15T10:30:05.000000+01:00", ["-tz:Europe/Berlin"]),
+    # the doubled hour of autumn: the abbreviation tells its two readings apart
+    reads("2024-10-27 02:30 CEST", "2024-10-27T00:30:00.000000Z", ["-from:Europe/Berlin"]),
+    reads("2024-10-27 02:30 CET", "2024-10-27T01:30:00.000000Z", ["-from:Europe/Berlin"]),
     # a fraction or seconds after a form that reads them
     reads("01/15/2024 10:30:05.25", "2024-01-15T10:30:05.250000Z"),
     reads("Mon, 15 Jan 2024 10:30:05 +0100", "2024-01-15T09:30:05.000000Z"),
@@ -79,6 +82,8 @@ CASES = [
     ("2024-01-15T10:30:05 CET", (), None),
     ("2024-07-15T10:30:05 CET", ("-from:Europe/Berlin",), None),
     ("2024-01-15 10:30 CEST", (), BERLIN), ("2024-01-15T10:30:05 +01:00Z", (), None),
+    ("2024-03-31 02:30 CET", ("-from:Europe/Berlin",), None),
+    ("2024-07-01 12:00 MSK", ("-from:Europe/Berlin",), None),
     ("2024-01-15T10:30:05 Z+01", (), None), ("2024-01-15T10:30+1", (), None),
     ("2024-01-15T10:30:05,", (), None), ("2024-01-15T10:30:5", (), None),
     ("2024-01-15T10:30:05  +01:00", (), None), ("2024-01-15T10:30:05 UTC+01:00", (), None),
