@@ -184,4 +184,10 @@ CoutStream& ConsoleOutput() {
     return stream;
 }
 
+CoutStream& ConsoleErrors() {
+    static CoutStream stream(
+        ConsoleSink{platform::WriteStandardError, platform::ConsoleOutputCodePage});
+    return stream;
+}
+
 } // namespace brezzet::frame

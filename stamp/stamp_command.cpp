@@ -30,10 +30,12 @@ bool StoppedStrictly(const Request& request, const String& stamp) {
     if (std::string_view fault = format::FirstFault(stamp); !fault.empty())
         lines.emplace_back(fault);
     if (lines.empty()) return false;
-    for (String& line : lines) {
-        line += platform::kLineEnd;
-        platform::WriteStandardError(line.data(), line.size());
+    frame::CoutStream& errors = frame::ConsoleErrors();
+    for (const String& line : lines) {
+        errors.PutString(line);
+        errors.PutRaw(platform::kLineEnd, sizeof platform::kLineEnd - 1);
     }
+    errors.Flush();
     frame::ApplicationExitCode() = 1;
     return true;
 }

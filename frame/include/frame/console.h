@@ -65,6 +65,10 @@ class CoutStream : public Stream {
 // The process's one console stream, created on the first call.
 CoutStream& ConsoleOutput();
 
+// The same for standard error, in the same code page: the messages that go
+// there (-strict's) read as standard output's would.
+CoutStream& ConsoleErrors();
+
 // True when the bytes split from their start into complete, well-formed
 // UTF-8 sequences.
 bool IsCompleteUtf8(std::string_view bytes);
