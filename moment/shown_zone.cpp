@@ -16,18 +16,62 @@ bool HoldsAround(const zone::StateSpan& span, std::int64_t seconds) {
             span.end == std::numeric_limits<std::int64_t>::max());
 }
 
+// "+05:30", "-08:00"; "+00:00" for offset zero.
+String OffsetName(int utcOffset) {
+    const int size = utcOffset < 0 ? -utcOffset : utcOffset;
+    const int hours = size / 3600, minutes = size / 60 % 60;
+    const char name[] = {utcOffset < 0 ? '-' : '+',
+                         char('0' + hours / 10),
+                         char('0' + hours % 10),
+                         ':',
+                         char('0' + minutes / 10),
+                         char('0' + minutes % 10),
+                         '\0'};
+    return name;
+}
+
+bool IsDigitAt(std::string_view text, std::size_t i) {
+    return i < text.size() && text[i] >= '0' && text[i] <= '9';
+}
+
+int TwoDigitsAt(std::string_view text, std::size_t i) {
+    return (text[i] - '0') * 10 + (text[i + 1] - '0');
+}
+
 } // namespace
+
+std::optional<int> ReadFixedOffset(std::string_view text) {
+    if (text == "Z") return 0;
+    if (text.size() < 3 || (text[0] != '+' && text[0] != '-') || !IsDigitAt(text, 1) ||
+        !IsDigitAt(text, 2))
+        return std::nullopt;
+    const int hours = TwoDigitsAt(text, 1);
+    int minutes = 0;
+    std::size_t at = 3;
+    if (at < text.size() && text[at] == ':' && text.size() == 6) ++at;
+    if (at < text.size()) {
+        if (text.size() != at + 2 || !IsDigitAt(text, at) || !IsDigitAt(text, at + 1))
+            return std::nullopt;
+        minutes = TwoDigitsAt(text, at);
+    }
+    if (hours > 23 || minutes > 59) return std::nullopt;
+    const int size = hours * 3600 + minutes * 60;
+    return text[0] == '-' ? -size : size;
+}
 
 std::optional<int> ShownZone::OffsetAt(std::int64_t seconds) const {
     switch (kind_) {
     case Kind::kLocal: return LocalOffsetAt(seconds);
     case Kind::kUtc: return 0;
     case Kind::kNamed: return rules_->At(seconds).utcOffset;
+    case Kind::kFixed: return fixedOffset_;
     }
     return std::nullopt;
 }
 
 ZonedMoment ShownZone::MomentAt(Instant instant) const {
+    if (kind_ == Kind::kFixed)
+        return MomentInOffset(instant, fixedOffset_, OffsetName(fixedOffset_));
     if (kind_ != Kind::kNamed) return moment::MomentAt(instant, kind_ == Kind::kUtc);
     zone::ZoneState state = rules_->At(instant.seconds);
     return MomentInOffset(instant, state.utcOffset, std::move(state.abbreviation));

@@ -22,8 +22,11 @@ std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSetti
     return moment::InstantInZone(*read, ReadingZoneOf(settings).Offsets());
 }
 
-// A zone named by -tz: or -from:, or none with the message line.
+// A zone named by -tz: or -from:, a fixed offset or a zone of the database,
+// or none with the message line.
 std::optional<moment::ShownZone> NamedZone(RequestReading& r, const String& name) {
+    if (std::optional<int> offset = moment::ReadFixedOffset(name))
+        return moment::ShownZone::Fixed(*offset);
     std::optional<zone::TimeZone> rules = r.surroundings.findZone(name);
     if (!rules) {
         r.Say("Unknown time zone ", name);

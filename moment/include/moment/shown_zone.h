@@ -1,9 +1,10 @@
 // The zone a moment is shown in: the local zone by the system's rules, UTC
-// (-utc), or a zone of the time zone database (-tz:).
+// (-utc), a zone of the time zone database or a fixed offset (-tz:).
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "moment/moment.h"
 #include "zone/time_zone.h"
@@ -17,6 +18,13 @@ class ShownZone {
     static ShownZone Named(zone::TimeZone rules) {
         ShownZone z(Kind::kNamed);
         z.rules_ = std::move(rules);
+        return z;
+    }
+    // A fixed offset east of UTC, in seconds, named as the offset
+    // ("+05:30", "-08:00", "+00:00").
+    static ShownZone Fixed(int utcOffset) {
+        ShownZone z(Kind::kFixed);
+        z.fixedOffset_ = utcOffset;
         return z;
     }
 
@@ -45,11 +53,16 @@ class ShownZone {
     ZonedMoment MomentAt(Instant instant) const;
 
   private:
-    enum class Kind { kLocal, kUtc, kNamed };
+    enum class Kind { kLocal, kUtc, kNamed, kFixed };
     explicit ShownZone(Kind kind) : kind_(kind) {}
 
     Kind kind_;
     std::optional<zone::TimeZone> rules_; // kNamed
+    int fixedOffset_ = 0;                 // kFixed
 };
+
+// A fixed offset as ISO 8601 writes it, east positive: +hh:mm, +hhmm or +hh
+// (or - for west), up to 23:59, or Z; in seconds. None for any other text.
+std::optional<int> ReadFixedOffset(std::string_view text);
 
 } // namespace brezzet::moment
