@@ -11,6 +11,7 @@ namespace {
 // those years; they are refused before any arithmetic, which keeps it in
 // range.
 constexpr std::int64_t kMaxSeconds = 366 * 10000 * kSecondsPerDay;
+constexpr std::int64_t kNanosecondsPerSecond = 1000000000;
 
 } // namespace
 
@@ -27,10 +28,15 @@ std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOf
         if (!resolved || !WallClockAt(*resolved, offsetAt)) return std::nullopt;
         seconds = *resolved;
     }
-    if (shift.seconds < -kMaxSeconds || shift.seconds > kMaxSeconds) return std::nullopt;
+    if (shift.seconds < -kMaxSeconds || shift.seconds > kMaxSeconds ||
+        shift.nanoseconds <= -kNanosecondsPerSecond || shift.nanoseconds >= kNanosecondsPerSecond)
+        return std::nullopt;
     seconds += shift.seconds;
+    std::int64_t nanosecond = instant.nanosecond + shift.nanoseconds;
+    if (nanosecond < 0) nanosecond += kNanosecondsPerSecond, --seconds;
+    if (nanosecond >= kNanosecondsPerSecond) nanosecond -= kNanosecondsPerSecond, ++seconds;
     if (!WallClockAt(seconds, offsetAt)) return std::nullopt;
-    return Instant{seconds, instant.nanosecond};
+    return Instant{seconds, int(nanosecond)};
 }
 
 } // namespace brezzet::moment

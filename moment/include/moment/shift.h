@@ -13,11 +13,13 @@ namespace brezzet::moment {
 
 // What a -shift: text adds up to, each sum signed: months (twelve to a
 // year), calendar days (seven to a week) and elapsed seconds (hours, minutes
-// and seconds).
+// and seconds) with the nanoseconds of an ISO 8601 duration's fraction
+// (below a second, of the seconds' sign).
 struct Shift {
     std::int64_t months = 0;
     std::int64_t days = 0;
     std::int64_t seconds = 0;
+    std::int64_t nanoseconds = 0;
     friend bool operator==(const Shift&, const Shift&) = default;
 };
 
@@ -29,6 +31,13 @@ struct Shift {
 // month and back a day. Nothing else may stand anywhere, not a blank: else
 // none. None as well when a sum does not fit 64 bits, which takes a text of
 // millions of amounts.
+//
+// Or an ISO 8601 duration as Temporal's Duration.from reads it: an optional
+// sign, P, then years Y, months M, weeks W and days D, then T with hours H,
+// minutes M and seconds S, each optional but in this order, at least one
+// given, letters in any ASCII case; the last of the time's amounts may have
+// a fraction of 1 to 9 digits after "." or "," ("PT1.5H" is an hour and a
+// half). The sign counts for every amount: "-P1M2DT3H", "PT1.5S", "P1W".
 std::optional<Shift> ReadShift(std::string_view text);
 
 // The moment moved by the shift on the zone's wall clock:
@@ -39,10 +48,9 @@ std::optional<Shift> ReadShift(std::string_view text);
 //    ResolveWallTime does with no preferred offset (skipped: on by the skip;
 //    shown twice: the earlier). When the months and the days are both zero,
 //    steps 1 and 2 are not taken at all;
-// 3. the seconds, as elapsed time.
-// The nanoseconds are kept. None when the wall clock of the moment, or of
-// any step, lies outside the years 1 to 9999, or the zone knows no offset
-// where one is needed.
+// 3. the seconds and nanoseconds, as elapsed time.
+// The moment's nanoseconds are kept but for the shift's. None when the wall clock of the moment, or
+// of any step, lies outside the years 1 to 9999, or the zone knows no offset where one is needed.
 std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOffsetAt& offsetAt);
 
 } // namespace brezzet::moment
