@@ -3,6 +3,8 @@
 // option table).
 #include <cstdlib>
 
+#include "foreign/dotnet_format.h"
+#include "foreign/gnu_format.h"
 #include "pieces/piece.h"
 
 namespace brezzet::pieces {
@@ -128,6 +130,19 @@ bool KeepDelta(const moment::ZonedMoment&, const StampDurations& d, PieceKey& ke
     return KeepDuration(d.delta, kept);
 }
 
+// The pieces of other programs' format texts, each the whole stamp: GNU
+// date's +FORMAT (the text after the "+"; %n the platform's line end) and
+// .NET's date and time patterns (-format:, checked by the command before).
+void GnuWrites(String& out, std::string_view text, const moment::ZonedMoment& m,
+               LanguageCode language) {
+    foreign::AppendGnuFormat(out, text, m, foreign::GnuSettings{language});
+}
+
+void DotNetWrites(String& out, std::string_view text, const moment::ZonedMoment& m,
+                  LanguageCode language) {
+    foreign::AppendDotNetFormat(out, text, m, language);
+}
+
 // option, int arguments and their function, other arguments, key, needs,
 // whether conversion errors show.
 constexpr Piece kPieces[] = {
@@ -152,6 +167,10 @@ constexpr Piece kPieces[] = {
     // milliseconds, whole days, total hours, minutes, seconds and
     // milliseconds (int64), the ISO 8601 duration; built every time
     {"-span:", 0, nullptr, SpanArguments, nullptr, PieceNeeds::kSpan},
+
+    // Other programs' format texts, the whole stamp; built every time.
+    {"+", 0, nullptr, nullptr, nullptr, PieceNeeds::kMoment, true, GnuWrites},
+    {"-format:", 0, nullptr, nullptr, nullptr, PieceNeeds::kMoment, true, DotNetWrites},
 };
 
 } // namespace

@@ -69,7 +69,7 @@ void StampPlan::Rebuild(Part& p, const Piece& piece, const moment::ZonedMoment& 
         // Digits, signs, blanks and the plan's texts.
         p.printable = p.plan->Printable();
     } else {
-        p.bytes = FormatPiece(piece, p.part->text.data(), moment, language_, durations);
+        p.bytes = PartText(*p.part, moment, language_, durations);
         p.length = p.bytes.size();
         p.printable = text::IsPrintableAscii(p.bytes);
     }

@@ -7,6 +7,7 @@
 #include "runs/batch_writer.h"
 #include "runs/line_head.h"
 #include "runs/moment_cache.h"
+#include "runs/single.h"
 #include "runs/source.h"
 
 namespace brezzet::runs {
@@ -40,7 +41,8 @@ class ConvertedLines final : public LineMode {
           clock_(moments.ClockReading()),
           spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)),
           timed_(pieces::Needs(layout, pieces::PieceNeeds::kDurations)),
-          asciiKept_(KeepsAscii(out)) {
+          asciiKept_(KeepsAscii(out)), layout_(layout), out_(out),
+          whole_(pieces::WritesWhole(layout)) {
         if (const moment::ShownZone* zone = moments.PlainZone(); zone && MomentCache::Serves(*zone))
             cache_.emplace(*zone);
     }
@@ -73,6 +75,8 @@ class ConvertedLines final : public LineMode {
         const std::string_view stamp = StampOf(found->instant, printable);
         if (printable && asciiKept_)
             batch_.Put(stamp);
+        else if (whole_)
+            batch_.Put(StampBytes(layout_, stamp, out_));
         else
             batch_.PutConverted(stamp);
         batch_.Put(line.substr(found->start + found->length));
@@ -104,6 +108,9 @@ class ConvertedLines final : public LineMode {
     bool spanned_;
     bool timed_; // the layout shows -elapsed: or -delta:
     bool asciiKept_;
+    const pieces::StampLayout& layout_;
+    const frame::CoutStream& out_;
+    bool whole_; // another program's format text writes the stamp: its line ends stand
     zone::StateSpan readingSpan_; // of the zone dates without an offset were last read in
     // The first and the previous converted line's moments.
     bool converted_ = false;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/platform.h"
+#include "runs/single.h"
 #include "runs/source.h"
 
 namespace brezzet::runs {
@@ -27,8 +28,9 @@ class LinePrefix {
         moment_ = moment;
         durations_ = durations;
         built_ = true;
-        bytes_ = out_.ConsoleBytes(pieces::BuildStamp(layout_, moment, language_, durations) +
-                                   separator_);
+        bytes_ =
+            StampBytes(layout_, pieces::BuildStamp(layout_, moment, language_, durations), out_) +
+            out_.ConsoleBytes(separator_);
         return bytes_;
     }
 

@@ -11,4 +11,18 @@ String SingleStamp(const pieces::StampLayout& layout, LanguageCode language, con
     return pieces::BuildStamp(layout, moment, language, durations);
 }
 
+String StampBytes(const pieces::StampLayout& layout, std::string_view stamp,
+                  const frame::CoutStream& out) {
+    if (!pieces::WritesWhole(layout)) return out.ConsoleBytes(stamp);
+    String bytes;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < stamp.size(); ++i)
+        if (stamp[i] == '\n' || stamp[i] == '\r') {
+            bytes += out.ConsoleBytes(stamp.substr(from, i - from));
+            bytes += stamp[i];
+            from = i + 1;
+        }
+    return bytes += out.ConsoleBytes(stamp.substr(from));
+}
+
 } // namespace brezzet::runs

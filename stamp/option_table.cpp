@@ -1,5 +1,6 @@
 #include "stamp/option_table.h"
 
+#include "foreign/dotnet_format.h"
 #include "usage.h"
 
 namespace brezzet::stamp {
@@ -44,7 +45,7 @@ constexpr OptionRow kOptions[] = {
     {"-time:", kPiece, nullptr, "-time(same as above)", true},
     {"-decor:", kDecor, nullptr,
      "-decor:string must be inbetween,used as decor string between date/time,eg --", true},
-    {"-default2", kSwitch},
+    {"-default2", kSwitch, nullptr, nullptr, false, true},
     // Not in --help's list, which stays as it was.
     {"-strict", kSwitch, ChooseStrict},
     // The extensions, in --help's list.
@@ -68,7 +69,9 @@ constexpr OptionRow kOptions[] = {
      "-file:PATH the modification time of this file or folder instead of the clock"},
     {"-tz:", kSetting, ReadTz,
      "-tz:ZONE every piece in this time zone: a name of the time zone database, eg "
-     "Europe/Berlin, or a Windows zone name"},
+     "Europe/Berlin, or a Windows zone name\n"
+     "-tz:+hh:mm also a fixed offset east of UTC, +hh:mm, +hhmm, +hh or Z, up to 23:59, "
+     "named as the offset, eg -tz:+05:30 or -tz:-0800"},
     {"-from:", kSetting, ReadFrom,
      "-from:ZONE dates read without an offset (-at:, -until:, -since:) are in this zone, "
      "named as -tz: names it; without it in the zone of the pieces"},
@@ -77,7 +80,9 @@ constexpr OptionRow kOptions[] = {
      "quarter or year"},
     {"-shift:", kLateSetting, ReadShift,
      "-shift:AMOUNTS move the moment by signed groups of N and y, mo, w, d, h, min or s, "
-     "eg -shift:-1d or -shift:+1mo-1d; after -start:"},
+     "eg -shift:-1d or -shift:+1mo-1d; after -start:\n"
+     "-shift:DURATION also an ISO 8601 duration, as -span:%14:s writes it, eg -shift:P1M2DT3H, "
+     "-shift:-P1W or -shift:PT1.5S"},
     {"-until:", kLateSetting, ReadUntil,
      "-until:MOMENT the other end of the -span: piece, read as -at: reads its moment: the "
      "span until then"},
@@ -100,7 +105,10 @@ constexpr OptionRow kOptions[] = {
      "(0 Sunday), day of year, eg -week:%04d-W%02d-%d"},
     {"-iso", kSwitch, nullptr,
      "-iso the options -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d -zone:%5:s "
-     "where it stands; as first argument the column the stamp starts from"},
+     "where it stands; as first argument the column the stamp starts from\n"
+     "-iso:3 -iso:6 -iso:9 the same with a fraction of 3, 6 or 9 digits before the offset, "
+     "eg 2024-01-15T10:30:05.123+00:00",
+     false, true},
     {"-lines", kMode, ChooseLines,
      "-lines every line of standard input after a stamp and a blank, "
      "eg command | brezzet -lines > log; -lines:TEXT puts TEXT after the stamp instead"},
@@ -118,6 +126,17 @@ constexpr OptionRow kOptions[] = {
      "until the clock), as TC39 Temporal counts it: sign (- or nothing), years, months, days, "
      "hours, minutes, seconds, milliseconds, whole days, total hours, minutes, seconds and "
      "milliseconds (int64), ISO 8601 duration, eg -span:%9:lld or -span:%1:s%10:lld"},
+
+    // Other programs' format texts, each the whole stamp.
+    {"+", kWholeStamp, nullptr,
+     "+FORMAT the whole stamp in GNU date's format: %Y %m %d %H %M %S %N %z %Z %a %b %s ... with "
+     "the flags - _ 0 ^ # and a width, eg +%F or '+%a, %d %b %Y %T %z' or +%T.%3N; the names "
+     "in the -lang: language, else as in the C locale; no other piece beside it"},
+    {"-format:", kWholeStamp, nullptr,
+     "-format:PATTERN the whole stamp in .NET's date and time pattern (PowerShell's Get-Date "
+     "-Format): yyyy MM dd HH mm ss fff zzz K ddd MMMM tt '...', or o, r, s, u, eg "
+     "-format:yyyy-MM-ddTHH:mm:ss.fffK; the names in the -lang: language, else en-US's; no other "
+     "piece beside it"},
 };
 
 } // namespace
@@ -130,6 +149,10 @@ const OptionRow* FindOption(std::string_view entry) {
     for (const OptionRow& row : kOptions)
         if (row.kind != OptionKind::kArgument && BeginsWith(entry, row.name)) return &row;
     return nullptr;
+}
+
+bool IsWholeStampText(const OptionRow& row, std::string_view text) {
+    return row.name != "-format:" || foreign::IsDotNetPattern(text);
 }
 
 } // namespace brezzet::stamp

@@ -34,6 +34,25 @@ void ReadSettingsOf(RequestReading& r, const std::vector<const OptionRow*>& rows
         if (message) r.request.messages.push_back(std::move(*message));
 }
 
+// The whole-stamp entry that counts: the last whose text can be written;
+// none when there is none.
+std::optional<std::size_t> WholeStampEntry(const OptionList& options,
+                                           const std::vector<const OptionRow*>& rows) {
+    std::optional<std::size_t> whole;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] && rows[i]->kind == OptionKind::kWholeStamp &&
+            IsWholeStampText(*rows[i], TextAfter(options[i], *rows[i])))
+            whole = i;
+    return whole;
+}
+
+// Whether an entry beside a whole-stamp piece is left out: a piece, a
+// decoration or a switch that chooses pieces. The message names those that
+// the command line gave; a column's own entries go without one.
+bool LeftOutBeside(const OptionRow& row) {
+    return row.kind == OptionKind::kPiece || row.kind == OptionKind::kDecor || row.choosesPieces;
+}
+
 std::vector<const OptionRow*> RowsOf(const OptionList& options) {
     std::vector<const OptionRow*> rows(options.size());
     for (std::size_t i = 0; i < options.size(); ++i)
@@ -65,6 +84,7 @@ Request ReadRequest(const std::vector<String>& arguments, const Surroundings& su
     ReadSettingsOf(reading, rows);
     request.language =
         request.settings.language ? request.settings.language : surroundings.currentLanguage();
+    const std::optional<std::size_t> whole = WholeStampEntry(request.options, rows);
     // The walk: the pieces, the mode and the walk's own messages, in list
     // order.
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -75,7 +95,20 @@ Request ReadRequest(const std::vector<String>& arguments, const Surroundings& su
             continue;
         }
         const std::string_view text = std::string_view(entry).substr(row->name.size());
+        if (whole && LeftOutBeside(*row)) {
+            if (HasArgument(arguments, entry))
+                request.messages.push_back(
+                    {"Cannot combine " + entry + " with ", request.options[*whole], true});
+            continue;
+        }
         switch (row->kind) {
+        case OptionKind::kWholeStamp:
+            if (!IsWholeStampText(*row, text))
+                request.messages.push_back({"Invalid format ", String(text), true});
+            else if (i == *whole)
+                request.pieces.push_back(
+                    {pieces::PieceOf(row->name), text, request.settings.language});
+            break;
         case OptionKind::kPiece:
             request.pieces.push_back({pieces::PieceOf(row->name), text});
             break;

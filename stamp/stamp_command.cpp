@@ -45,7 +45,7 @@ bool StoppedStrictly(const Request& request, const String& stamp) {
 void StampCommand() {
     const std::int64_t start = platform::ReadMonotonicClock();
     const Request request = ReadRequest(frame::CommandLineArgs(), SystemSurroundings());
-    frame::Stream& out = frame::ConsoleOutput();
+    frame::CoutStream& out = frame::ConsoleOutput();
     if (request.strict && (request.mode == Mode::kLines || request.mode == Mode::kConvert) &&
         StoppedStrictly(request, StampAt(request, moment::ReadClock(), 0)))
         return;
@@ -66,10 +66,15 @@ void StampCommand() {
                                 request.separator, start);
     case Mode::kStamp: break;
     }
-    if (stamp) return out.PutString(*stamp);
-    const moment::Instant clock = moment::ReadClock();
-    const std::int64_t sinceStart = platform::ReadMonotonicClock() - start;
-    out.PutString(StampAt(request, clock, sinceStart));
+    if (!stamp) {
+        const moment::Instant clock = moment::ReadClock();
+        stamp = StampAt(request, clock, platform::ReadMonotonicClock() - start);
+    }
+    if (pieces::WritesWhole(request.pieces)) {
+        const String bytes = runs::StampBytes(request.pieces, *stamp, out);
+        return out.PutRaw(bytes.data(), bytes.size());
+    }
+    out.PutString(*stamp);
 }
 
 } // namespace brezzet::stamp

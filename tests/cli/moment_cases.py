@@ -46,7 +46,7 @@ UNKNOWN_ZONES = [
     "", "Mars/Olympus_Mons", "Europe", "Europe/", "/Europe/Berlin", "Europe//Berlin",
     "./UTC", "Europe/./Berlin", "../zoneinfo/UTC", "Europe/../UTC", "/usr/share/zoneinfo/UTC",
     "\\UTC", "C:\\zoneinfo\\UTC", "Europe\\Berlin", "UTC ", " UTC",
-    "zone.tab", "tzdata.zi", "CET-1CEST", "+01:00", "GMT+1x", "W. Europe Standard Timex",
+    "zone.tab", "tzdata.zi", "CET-1CEST", "GMT+1x", "W. Europe Standard Timex",
 ]
 
 CASES = [
@@ -111,6 +111,11 @@ CASES = [
     at("-tz: unknown %r" % name, ["-tz:" + name, "-at:2024-01-15T10:30:05Z", "-utc"],
        ("Unknown time zone %s\r\n20240115-103005" % name).encode())
     for name in UNKNOWN_ZONES
+] + [
+    # a fixed offset east of UTC, no longer an unknown zone
+    at("-tz: a fixed offset", ["-tz:+01:00", "-at:2024-01-15T10:30:05Z", "-utc"], b"20240115-103005"),
+    at("-tz: a fixed offset in the stamp", ISO_NAME + ["-tz:+01:00", "-at:2024-01-15T10:30:05Z"],
+       b"2024-01-15T11:30:05+01:00 +01:00"),
 ] + [
     # -shift: months first (the day clamped), then days, then elapsed time
     shift("2024-01-31T10:00:00", "1mo", "UTC", "2024-02-29T10:00:00+00:00"),

@@ -244,14 +244,17 @@ TEST(Requests, ReadTheSettingsInTheSurroundingsHandedIn) {
 }
 
 // The table's names: none begins another (so an entry has one row at most),
-// and every piece row names a piece of the piece table.
+// and every piece row (a whole-stamp one too) names a piece of the piece
+// table.
 TEST(OptionTable, HasOneRowForEachEntry) {
     for (const OptionRow& row : OptionRows()) {
         for (const OptionRow& other : OptionRows())
             if (&row != &other) {
                 EXPECT_FALSE(BeginsWith(other.name, row.name)) << row.name;
             }
-        EXPECT_EQ(row.kind == OptionKind::kPiece, pieces::PieceOf(row.name) != nullptr) << row.name;
+        EXPECT_EQ(row.kind == OptionKind::kPiece || row.kind == OptionKind::kWholeStamp,
+                  pieces::PieceOf(row.name) != nullptr)
+            << row.name;
         const bool read = row.kind == OptionKind::kSetting ||
                           row.kind == OptionKind::kLateSetting || row.kind == OptionKind::kMode ||
                           row.kind == OptionKind::kArgument;

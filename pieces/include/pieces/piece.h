@@ -84,12 +84,19 @@ struct Piece {
     // to shows the conversion error in angle brackets (the stamp goes on);
     // false for the first pieces, whose ints every directive reads.
     bool showsTypeErrors = true;
+    // A piece whose text is another program's format text (+FORMAT,
+    // -format:): it writes the moment by that text itself, in the language
+    // of -lang: (0 without it: the other program's own texts), without the
+    // engine. None for the engine's pieces.
+    void (*writes)(String& out, std::string_view text, const moment::ZonedMoment&,
+                   LanguageCode language) = nullptr;
 };
 
 // The piece of the option ("-date:"), none for a name that is no piece's.
 const Piece* PieceOf(std::string_view option);
 
-// The piece's text in the language. The date and time pieces pass ints only;
+// The piece's text in the language (for a piece that writes its text itself,
+// the language is its own: -lang:'s, or 0). The date and time pieces pass ints only;
 // the others pass texts and int64s too, which a directive can read as a type
 // they cannot convert to: that piece's text is then the conversion error in
 // angle brackets, and the stamp goes on.

@@ -14,8 +14,20 @@ namespace brezzet::pieces {
 struct StampPart {
     const Piece* piece = nullptr; // none for a decoration
     std::string_view text;
+    // The language of a piece that writes its text itself (Piece::writes):
+    // -lang:'s, 0 without it; the engine's pieces take the stamp's.
+    LanguageCode ownLanguage = 0;
 };
+
+// The part's text for the moment and durations: a piece's in the stamp's
+// language or its own, a decoration's as it stands.
+String PartText(const StampPart& part, const moment::ZonedMoment& moment, LanguageCode language,
+                const StampDurations& durations);
 using StampLayout = std::vector<StampPart>;
+
+// Whether the stamp is one piece that writes its text itself (+FORMAT,
+// -format:), which keeps the line ends it writes on the console.
+bool WritesWhole(const StampLayout& layout);
 
 // Whether a part of the layout shows what the needs name.
 bool Needs(const StampLayout& layout, PieceNeeds needs);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "frame/console.h"
 #include "pieces/stamp_layout.h"
 #include "runs/moments.h"
 
@@ -14,5 +15,12 @@ namespace brezzet::runs {
 // runs from the stamp's moment to the other end or the reading.
 String SingleStamp(const pieces::StampLayout& layout, LanguageCode language, const Moments& moments,
                    moment::Instant clockReading, std::int64_t sinceStart);
+
+// The stamp's bytes on the console: its console form ("\n" as CR LF), but a
+// stamp that another program's format text writes whole keeps its line ends
+// ("\n" and "\r") as that text writes them (%n's the platform's), as the
+// other program writes them.
+String StampBytes(const pieces::StampLayout& layout, std::string_view stamp,
+                  const frame::CoutStream& out);
 
 } // namespace brezzet::runs

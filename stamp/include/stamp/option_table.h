@@ -34,6 +34,10 @@ enum class OptionKind {
     // Chooses the mode in the walk; of the modes the later in the list
     // counts.
     kMode,
+    // A piece that is the whole stamp (+FORMAT, -format:): of them the later
+    // that reads counts, and the pieces, the decorations and the switches
+    // of the columns given beside it are left out with a message.
+    kWholeStamp,
 };
 
 // What a reader reads into: the request, with the surroundings and the
@@ -69,6 +73,9 @@ struct OptionRow {
     const char* help = nullptr;
     // Whether -help's usage text shows them (else only --help's list).
     bool inUsage = false;
+    // A switch that chooses pieces (-default2, -iso): left out beside a
+    // whole-stamp piece, as the pieces are.
+    bool choosesPieces = false;
 };
 
 // Every row, in the order --help lists them.
@@ -90,6 +97,9 @@ void ReadStart(RequestReading& r, const String& text);
 void ReadShift(RequestReading& r, const String& text);
 void ReadUntil(RequestReading& r, const String& text);
 void ReadSince(RequestReading& r, const String& text);
+// Whether a whole-stamp entry's text can be written: -format:'s pattern is
+// one .NET takes; +FORMAT's every text.
+bool IsWholeStampText(const OptionRow& row, std::string_view text);
 // Once every entry is read: a shift is valid when it can be taken from the
 // stamp's moment.
 void CheckShift(RequestReading& r);
