@@ -4,7 +4,15 @@
 (npm @js-temporal/polyfill, run by Node) on random cases.
 
 Usage: temporal_differential.py [--emulator=CMD] [--spans=N] [--shifts=N]
-                                [--starts=N] [--seed=N] DRIVER REFERENCE_DIR
+                                [--starts=N] [--durations=N] [--seed=N]
+                                DRIVER REFERENCE_DIR
+
+The durations: for random pairs of moments, the ISO 8601 duration that
+-span:%14:s writes under -until: is given back to -shift: from the first
+moment, which must land where Temporal's Duration.from and add() take the
+same text: on the other end, but for a first moment in an hour the clocks
+show twice, the later time of the two, from which Temporal's difference
+counts the time of day from the earlier (neither lands there; counted).
 
 DRIVER is the stamp driver (stamp_driver.cpp beside this file), which runs
 the stamp command's steps for every line of its standard input, so that all
@@ -306,7 +314,7 @@ def run_driver(emulator, driver, lines):
 
 def main():
     emulator, seed, positional = [], 20240115, []
-    counts = {"spans": 3000, "shifts": 2000, "starts": 2000}
+    counts = {"spans": 3000, "shifts": 2000, "starts": 2000, "durations": 2000}
     for arg in sys.argv[1:]:
         name, _, value = arg.partition("=")
         if name == "--emulator":
@@ -351,7 +359,49 @@ def main():
               sum(c["kind"] == "shift" for _, c, _ in kept),
               sum(c["kind"] == "start" for _, c, _ in kept), compared - failed, failed, refused,
               len(cases) - len(kept)))
-    return 1 if failed else 0
+    return 1 if failed or compare_durations(emulator, driver, reference, ranges, seed,
+                                            counts["durations"]) else 0
+
+
+def compare_durations(emulator, driver, reference, ranges, seed, count):
+    """The spans' ISO 8601 texts read back by -shift:; the number of failures."""
+    rng = random.Random(seed + 1)
+    draw = Draw(rng, ranges)
+    zones = sorted(ranges)
+    pairs = []
+    for _ in range(count):
+        zone = rng.choice(zones)
+        a = draw.moment(zone)
+        pairs.append((zone, a, draw.other_end(zone, a)))
+    texts = run_driver(emulator, driver, [
+        "\t".join(["-tz:" + zone, "-at:" + at_text(a), "-until:" + at_text(b)] + ALONE +
+                  ["-span:%14:s"]) for zone, a, b in pairs])
+    answers = reference.ask([dict(kind="duration", zone=zone, at=a, other=b, text=text)
+                             for (zone, a, b), text in zip(pairs, texts)])
+    got = run_driver(emulator, driver, [
+        "\t".join(["-tz:" + zone, "-at:" + at_text(a), "-shift:" + text] + STAMP)
+        for (zone, a, b), text in zip(pairs, texts)])
+    failed = refused = apart = 0
+    for (zone, a, b), text, answer, output in zip(pairs, texts, answers, got):
+        if answer.startswith("error"):
+            refused += 1
+            continue
+        added, other = answer.split("|")
+        apart += added != other
+        # Apart from the other end only from the later of two times shown.
+        later = (EPOCH + datetime.timedelta(seconds=a[0])).astimezone(
+            zoneinfo.ZoneInfo(zone)).fold == 1
+        if output != added or (added != other and not later):
+            failed += 1
+            if failed <= 20:
+                print("FAIL -tz:%s -at:%s -shift:%s\n  brezzet   %r\n  Temporal  %r\n"
+                      "  other end %r" % (zone, at_text(a), text, output, added, other))
+    print("%d durations written by -span:%%14:s and read back by -shift: (%d the reference "
+          "refused): %d landed where Temporal's add() does, %d failed; of them %d on the "
+          "other end, %d (a first moment shown twice) apart from it as in Temporal" % (
+              len(pairs) - refused, refused, len(pairs) - refused - failed, failed,
+              len(pairs) - refused - apart, apart))
+    return failed
 
 
 if __name__ == "__main__":

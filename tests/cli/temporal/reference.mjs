@@ -109,7 +109,15 @@ function transitions(c) {
   }
 }
 
-const KINDS = { span, shift, start, transitions };
+// An ISO 8601 duration that -span:%14:s wrote for the span from at until
+// the other end, as Duration.from reads it, added to at by add(); then the
+// stamp of the other end, where the sum should land.
+function duration(c) {
+  const sum = zoned(c.at, c.zone).add(Temporal.Duration.from(c.text));
+  return `${stampOf(sum)}|${stampOf(zoned(c.other, c.zone))}`;
+}
+
+const KINDS = { span, shift, start, transitions, duration };
 
 function answer(c) {
   try {
