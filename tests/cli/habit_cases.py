@@ -32,7 +32,9 @@ def fixed(text, stdout):
 
 
 def unknown_offset(text):
-    return fixed(text, "Unknown time zone %s\r\n2024-01-15T10:30:05+00:00 UTC" % text)
+    """A text that is no offset: the local zone stays (its name differs on Windows)."""
+    return at("-tz:%s is no offset" % text, ["-iso", "-tz:" + text, "-at:2024-01-15T10:30:05Z"],
+              "Unknown time zone %s\r\n2024-01-15T10:30:05+00:00" % text)
 
 
 def duration(text, stdout, moment="-at:2024-01-31T10:30:05Z", zone="UTC"):
@@ -63,13 +65,14 @@ CASES = [
     gnu("as date -R writes it", "%a, %d %b %Y %T %z", "Mon, 15 Jan 2024 10:30:05 +0000"),
     gnu("the C locale's %c %x %X %D %r %R %T", "%c|%x|%X|%D|%r|%R|%T",
         "Mon Jan 15 10:30:05 2024|01/15/24|10:30:05|01/15/24|10:30:05 AM|10:30|10:30:05"),
-    gnu("zone conversions", "%Z|%z|%:z|%::z|%:::z", "UTC|+0000|+00:00|+00:00:00|+00"),
+    gnu("zone conversions", "%Z|%z|%:z|%::z|%:::z", "UTC|+0000|+00:00|+00:00:00|+00",
+        ["-tz:UTC"]),
     gnu("zone conversions on a half hour", "%Z|%z|%:z|%::z|%:::z",
         "IST|+0530|+05:30|+05:30:00|+05:30", ["-tz:Asia/Kolkata"]),
     gnu("west of UTC on a half hour", "%Z|%z|%:::z", "NST|-0330|-03:30", ["-tz:America/St_Johns"]),
     gnu("epoch seconds and nanoseconds", "%s|%N|%3N|%6N", "1705314605|123456789|123|123456"),
     gnu("flags and widths", "%-d|%_d|%e|%10A|%^a|%#Z|%#b|%-5d|%05e|%_3m",
-        "15|15|15|    Monday|MON|utc|JAN|15|00015|  1"),
+        "15|15|15|    Monday|MON|utc|JAN|15|00015|  1", ["-tz:UTC"]),
     gnu("padding of small numbers", "%d|%-d|%_d|%e|%-e|%m|%-m|%j|%-j|%_j|%k|%l|%I",
         "05|5| 5| 5|5|03|3|065|65| 65| 0|12|12",
         moment="-at:2024-03-05T00:05:00Z"),
@@ -269,7 +272,7 @@ CASES = [
        "2024-01-15T10:30:05.123+00:00"),
     at("a later -frac: replaces -iso:3's", [AT, "-iso:3", "-frac:!%d"],
        "2024-01-15T10:30:05!123+00:00"),
-    at("-iso:9 before another zone piece", [AT, "-iso:9", "-zone:(%4:s)"],
+    at("-iso:9 before another zone piece", [AT, "-tz:UTC", "-iso:9", "-zone:(%4:s)"],
        "2024-01-15T10:30:05.123456789(UTC)"),
     at("-iso:3 after -zone:", [AT, "-zone:(%4:s)", "-iso:3"], "2024-01-15T10:30:05.123+00:00"),
     at("-iso:9 then -iso:3", [AT, "-iso:9", "-iso:3"], "2024-01-15T10:30:05.123+00:00"),
