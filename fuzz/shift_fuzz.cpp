@@ -2,10 +2,13 @@
 // that changes its offset twice a year at any moment of the day, by any
 // amount up to a day either way, each offset staying two days or more), a moment of the years 1 to
 // 9999 and a start unit; the rest is the text of a -shift: option through ReadShift.
-// - an accepted text is signs, digits and ASCII letters only, and its sums
-//   written back as a canonical text read back to the same sums;
-// - ShiftBy keeps the fraction and gives a moment of the years 1 to 9999; a
-//   shift of seconds only is exact elapsed time; a calendar shift without
+// - an accepted text is signs, digits and ASCII letters only (and an ISO 8601
+//   duration's "." or ","), and its sums written back as a canonical text
+//   (groups of amounts, or an ISO 8601 duration for a fraction of a second)
+//   read back to the same sums;
+// - ShiftBy adds the shift's nanoseconds to the fraction and gives a moment
+//   of the years 1 to 9999; a shift of seconds only is exact elapsed time; a
+//   calendar shift without
 //   seconds lands on the civil time the month and day rules name (clamped),
 //   the earliest moment showing it, or past its skip by no more than the
 //   skip is long;
@@ -45,6 +48,18 @@ void WriteSum(std::string& out, std::int64_t sum, const char* unit) {
     (out += std::to_string(left)) += unit;
 }
 
+// A shift of one sign as an ISO 8601 duration: months, days, then seconds
+// with the nanoseconds as a fraction of nine digits.
+std::string IsoText(const moment::Shift& shift) {
+    const bool negative =
+        shift.months < 0 || shift.days < 0 || shift.seconds < 0 || shift.nanoseconds < 0;
+    auto size = [](std::int64_t n) { return std::to_string(n < 0 ? -n : n); };
+    std::string fraction = size(shift.nanoseconds);
+    fraction.insert(0, 9 - fraction.size(), '0');
+    return (negative ? "-P" : "P") + size(shift.months) + "M" + size(shift.days) + "DT" +
+           size(shift.seconds) + "." + fraction + "S";
+}
+
 std::int64_t Seconds(const CivilTime& c) {
     return moment::SecondsFromCivil(c);
 }
@@ -52,16 +67,20 @@ std::int64_t Seconds(const CivilTime& c) {
 void CheckShift(Instant at, const moment::Shift& shift, const Zone& zone) {
     std::optional<moment::WallClock> wall = moment::WallClockAt(at.seconds, zone);
     std::optional<Instant> moved = moment::ShiftBy(at, shift, zone);
+    // The fraction with the shift's nanoseconds, and the second they carry to.
+    std::int64_t nanosecond = at.nanosecond + shift.nanoseconds, carry = 0;
+    if (nanosecond < 0) nanosecond += 1000000000, carry = -1;
+    if (nanosecond >= 1000000000) nanosecond -= 1000000000, carry = 1;
     if (moved) {
-        Check(moved->nanosecond == at.nanosecond);
+        Check(moved->nanosecond == nanosecond);
         Check(moment::WallClockAt(moved->seconds, zone).has_value());
     }
     if (shift.months == 0 && shift.days == 0) {
         bool inRange = wall && shift.seconds > -2 * (kLastSecond - kFirstSecond) &&
                        shift.seconds < 2 * (kLastSecond - kFirstSecond) &&
-                       moment::WallClockAt(at.seconds + shift.seconds, zone).has_value();
+                       moment::WallClockAt(at.seconds + shift.seconds + carry, zone).has_value();
         Check(moved.has_value() == inRange);
-        if (moved) Check(moved->seconds == at.seconds + shift.seconds);
+        if (moved) Check(moved->seconds == at.seconds + shift.seconds + carry);
         return;
     }
     if (!moved || shift.seconds != 0) return;
@@ -134,11 +153,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<moment::Shift> shift = moment::ReadShift(text);
     if (!shift) return 0;
     for (char c : text)
-        Check(c == '+' || c == '-' || text::IsDigit(c) || text::IsAsciiLetter(c));
+        Check(c == '+' || c == '-' || text::IsDigit(c) || text::IsAsciiLetter(c) || c == '.' ||
+              c == ',');
+    Check(shift->nanoseconds > -1000000000 && shift->nanoseconds < 1000000000);
+    // An ISO 8601 duration (one sign for all) is written back as one; its
+    // sums of up to 15 digits each read back (a larger sum takes a unit that
+    // the text may not have used: years, weeks or hours).
+    const bool iso = text.find_first_of("Pp") <= 1;
     std::string canonical;
-    WriteSum(canonical, shift->months, "mo");
-    WriteSum(canonical, shift->days, "d");
-    WriteSum(canonical, shift->seconds, "s");
+    if (iso) {
+        const std::int64_t limit = 1000000000000000;
+        if (shift->months <= -limit || shift->months >= limit || shift->days <= -limit ||
+            shift->days >= limit || shift->seconds <= -limit || shift->seconds >= limit) {
+            CheckShift(at, *shift, zone);
+            return 0;
+        }
+        canonical = IsoText(*shift);
+    } else {
+        Check(shift->nanoseconds == 0);
+        WriteSum(canonical, shift->months, "mo");
+        WriteSum(canonical, shift->days, "d");
+        WriteSum(canonical, shift->seconds, "s");
+    }
     if (canonical.empty()) canonical = "0s";
     std::optional<moment::Shift> again = moment::ReadShift(canonical);
     Check(again && *again == *shift);
