@@ -1,0 +1,302 @@
+#!/usr/bin/env python3
+"""Writes lang/cldr_relative_data.cpp: CLDR's texts of relative time for every
+language of the translation table (lang/translations/*.tr), which the writer
+of -relative: and the reader of relative moments use: for year, quarter,
+month, week, day, hour, minute, second and the seven weekdays, in the widths
+long, short and narrow, the texts of relative-type -2 to 2 ("yesterday",
+"next week") and the relativeTime patterns of every plural form, future and
+past ("in {0} days", "{0} days ago"); besides, each language's cardinal
+plural rules for whole numbers and the number symbols its counts are written
+with (the grouping separator and the minimum grouping digits).
+
+The data comes from the npm packages cldr-dates-full (main/<locale>/
+dateFields.json), cldr-numbers-full (main/<locale>/numbers.json) and
+cldr-core (supplemental/plurals.json), which tools/cldr/package-lock.json
+pins; the locale of each code is the one tools/gen_cldr_dates.py finds.
+
+    gen_cldr_relative.py            rewrite lang/cldr_relative_data.cpp
+    gen_cldr_relative.py --check    exit 1 when the committed file differs
+Exits with 77 when the npm packages are not installed.
+"""
+
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import gen_cldr_dates as dates  # noqa: E402
+import generated_files  # noqa: E402
+
+ROOT = dates.ROOT
+NUMBERS = dates.MODULES / "cldr-numbers-full" / "main"
+OUTPUT = ROOT / "lang" / "cldr_relative_data.cpp"
+
+# The fields in the order of CldrRelativeField (lang/cldr_relative.h).
+FIELDS = ["year", "quarter", "month", "week", "day", "hour", "minute", "second",
+          "sun", "mon", "tue", "wed", "thu", "fri", "sat"]
+# The widths in the order of CldrRelativeWidth; a width a field lacks
+# takes the next wider one's, as CLDR's aliases say.
+WIDTHS = ["", "-short", "-narrow"]
+# The plural forms in the order of CldrPluralForm.
+FORMS = ["zero", "one", "two", "few", "many", "other"]
+OFFSETS = [-2, -1, 0, 1, 2]
+
+# Flags of a plural rule's rows (CldrPluralRow).
+NEGATED, NEXT_RANGE, NEXT_AND, NEXT_OR = 1, 2, 4, 8
+UNBOUNDED = 0xFFFFFFFF
+
+
+def field_entry(fields, name, width_index, get):
+    """The entry of the field in the width, else of the next wider width."""
+    for width in reversed(WIDTHS[:width_index + 1]):
+        value = get(fields.get(name + width, {}))
+        if value is not None:
+            return value
+    return None
+
+
+def field_texts(fields, name, width_index):
+    relative = [field_entry(fields, name, width_index, lambda f, o=o: f.get(f"relative-type-{o}"))
+                for o in OFFSETS]
+    patterns = {}
+    for direction in ("future", "past"):
+        patterns[direction] = [
+            field_entry(fields, name, width_index,
+                        lambda f, d=direction, form=form: f.get(f"relativeTime-type-{d}", {}).get(
+                            f"relativeTimePattern-count-{form}"))
+            for form in FORMS]
+        if patterns[direction][-1] is None:
+            sys.exit(f"{name}{WIDTHS[width_index]}: no {direction} pattern of the form other")
+        for text in patterns[direction]:
+            if text is not None and text.count("{0}") != 1:
+                sys.exit(f"pattern {text!r}: not one count")
+    return relative, patterns["future"], patterns["past"]
+
+
+# A rule's operands for whole numbers: n and i are the number, every other
+# (visible fraction digits, fraction, exponent) is 0.
+def parse_rule(text):
+    """A plural rule as a list of conjunctions of relations (mod, negated,
+    ranges), with the relations on operands that are 0 for whole numbers
+    decided here: a conjunction that cannot hold is left out, a relation
+    that always holds too (a conjunction of none always holds)."""
+    condition = text.split("@")[0].strip()
+    if not condition:
+        return None
+    conjunctions = []
+    for alternative in condition.split(" or "):
+        relations, possible = [], True
+        for relation in alternative.split(" and "):
+            m = re.fullmatch(r"\s*([niftvwec])\s*(?:%\s*(\d+))?\s*(!=|=)\s*([\d.,\s]+)", relation)
+            if not m:
+                sys.exit(f"plural rule {text!r}: cannot read {relation!r}")
+            operand, mod, op, ranges = m.group(1), int(m.group(2) or 0), m.group(3), m.group(4)
+            spans = []
+            for part in ranges.split(","):
+                low, _, high = part.strip().partition("..")
+                spans.append((int(low), int(high or low)))
+            negated = op == "!="
+            if operand not in "ni":
+                value = 0
+                holds = any(low <= value <= high for low, high in spans) != negated
+                if not holds:
+                    possible = False
+                continue
+            relations.append((mod, negated, spans))
+        if possible:
+            conjunctions.append(relations)
+    return conjunctions
+
+
+def plural_rows(rules):
+    """The rows of a language's rules, the forms in the order of FORMS with
+    other (what no rule gives) left out."""
+    rows = []
+    for form_index, form in enumerate(FORMS[:-1]):
+        text = rules.get(f"pluralRule-count-{form}")
+        if text is None:
+            continue
+        conjunctions = parse_rule(text)
+        if not conjunctions:
+            continue
+        for c_index, relations in enumerate(conjunctions):
+            if not relations:
+                relations = [(0, False, [(0, UNBOUNDED)])]
+            for r_index, (mod, negated, spans) in enumerate(relations):
+                for s_index, (low, high) in enumerate(spans):
+                    flags = NEGATED if negated else 0
+                    if s_index + 1 < len(spans):
+                        flags |= NEXT_RANGE
+                    elif r_index + 1 < len(relations):
+                        flags |= NEXT_AND
+                    elif c_index + 1 < len(conjunctions):
+                        flags |= NEXT_OR
+                    rows.append((form_index, flags, mod, low, high))
+    return rows
+
+
+def plural_of(rows, n):
+    """The plural form index the rows give n (the generator's own check)."""
+    i = 0
+    while i < len(rows):
+        form, any_holds, all_hold = rows[i][0], False, True
+        while True:
+            first = rows[i]
+            value = n % first[2] if first[2] else n
+            inside = False
+            while True:
+                inside = inside or rows[i][3] <= value <= rows[i][4]
+                if not rows[i][1] & NEXT_RANGE:
+                    break
+                i += 1
+            all_hold = all_hold and inside != bool(first[1] & NEGATED)
+            flags = rows[i][1]
+            i += 1
+            if flags & NEXT_AND:
+                continue
+            any_holds = any_holds or all_hold
+            all_hold = True
+            if flags & NEXT_OR:
+                continue
+            break
+        if any_holds:
+            return form
+    return len(FORMS) - 1
+
+
+def check_samples(language, rules, rows):
+    """Every @integer sample of each rule gets that rule's form."""
+    for form_index, form in enumerate(FORMS):
+        text = rules.get(f"pluralRule-count-{form}", "")
+        samples = text.partition("@integer")[2].partition("@decimal")[0]
+        for part in samples.replace("…", "").split(","):
+            part = part.strip()
+            if not part or "c" in part:
+                continue
+            low, _, high = part.partition("~")
+            for n in range(int(low), int(high or low) + 1):
+                if plural_of(rows, n) != form_index:
+                    sys.exit(f"{language}: {n} is not {form} by the generated rows")
+
+
+def number_symbols(code, locale):
+    document = dates.load_json(NUMBERS / locale / "numbers.json")
+    numbers = document["main"][locale]["numbers"]
+    if numbers["defaultNumberingSystem"] != "latn":
+        sys.exit(f"{code}: digits {numbers['defaultNumberingSystem']} are not written")
+    if numbers["decimalFormats-numberSystem-latn"]["standard"] != "#,##0.###":
+        sys.exit(f"{code}: a grouping other than by three is not written")
+    return numbers["symbols-numberSystem-latn"]["group"], int(numbers["minimumGroupingDigits"])
+
+
+def language_data(code, default_content, plural_rules):
+    locale = dates.data_locale(code, default_content)
+    document = dates.load_json(dates.DATES / locale / "dateFields.json")
+    fields = document["main"][locale]["dates"]["fields"]
+    texts = [[field_texts(fields, name, w) for w in range(len(WIDTHS))] for name in FIELDS]
+    language = locale.split("-")[0]
+    rules = plural_rules.get(locale) or plural_rules[language]
+    rows = plural_rows(rules)
+    check_samples(code, rules, rows)
+    group, minimum = number_symbols(code, locale)
+    return {"code": code, "locale": locale, "texts": texts, "rules": rows, "group": group,
+            "minimum": minimum}
+
+
+def generate(languages, versions):
+    pool = dates.Pool()
+    pool.add("")
+    for lang in languages:
+        pool.add(lang["group"])
+        for widths in lang["texts"]:
+            for relative, future, past in widths:
+                for text in relative + future + past:
+                    if text is not None:
+                        pool.add(text)
+    if pool.size >= 1 << 16:
+        sys.exit("the data outgrows its 16-bit offsets")
+
+    def offset(text):
+        return str(pool.offsets[text] if text is not None else 0)
+
+    lines = [
+        "// generated by tools/gen_cldr_relative.py from " + ", ".join(
+            f"{name} {version}" for name, version in versions.items()) + "; do not edit",
+        "// clang-format off",
+        "// The texts of relative time of the table's languages, their plural rules",
+        "// and number symbols. Locales: " + ", ".join(
+            f"{lang['code']} {lang['locale']}" for lang in languages) + ".",
+        '#include "cldr_relative_data.h"',
+        "",
+        "#if defined(__ELF__)",
+        '#define COLD [[gnu::section(".lrodata")]]',
+        "#else",
+        "#define COLD",
+        "#endif",
+        "",
+        "namespace brezzet::lang {",
+        "",
+        "namespace {",
+        "",
+        f"// Every text, each ended by a zero byte ({pool.size} bytes); offset 0 is none.",
+        "COLD constexpr char kPool[] =",
+    ]
+    for text in pool.texts:
+        lines.append("    " + dates.c_text(text)[:-1] + '\\0"')
+    lines[-1] += ";"
+    lines += ["", "// The plural rules of each language: form, flags, modulus, range.",
+              "COLD constexpr CldrPluralRow kPluralRows[] = {"]
+    first_rule = []
+    count = 0
+    for lang in languages:
+        first_rule.append(count)
+        for form, flags, mod, low, high in lang["rules"]:
+            lines.append(f"    {{{form}, {flags}, {mod}, {low}, {high}u}}, // {lang['code']} "
+                         f"{FORMS[form]}")
+            count += 1
+    lines += ["};", "", "// Each language, sorted by code: per field and width the texts of",
+              "// relative-type -2 to 2, the future and the past patterns by plural form.",
+              "COLD constexpr CldrRelativeRow kLanguages[] = {"]
+    for lang, first in zip(languages, first_rule):
+        lines.append(f"    {{LanguageCodeOf(\"{lang['code']}\"), {offset(lang['group'])}, "
+                     f"{lang['minimum']}, {first}, {len(lang['rules'])}, // {lang['locale']}")
+        rows = []
+        for name, widths in zip(FIELDS, lang["texts"]):
+            parts = []
+            for relative, future, past in widths:
+                parts.append("{{" + ", ".join(map(offset, relative)) + "}, {" +
+                             ", ".join(map(offset, future)) + "}, {" +
+                             ", ".join(map(offset, past)) + "}}")
+            rows.append("{" + ", ".join(parts) + "}")
+        lines.append("     {" + ",\n      ".join(rows) + "}},")
+    lines += [
+        "};",
+        "",
+        "} // namespace",
+        "",
+        "CldrRelativeData BuiltinCldrRelative() { return {kPool, kPluralRows, kLanguages}; }",
+        "",
+        "} // namespace brezzet::lang",
+        "",
+    ]
+    return "\n".join(lines)
+
+
+def main():
+    check = generated_files.check_requested(__doc__)
+    if not (dates.DATES.is_dir() and NUMBERS.is_dir() and (dates.CORE / "supplemental").is_dir()):
+        print("SKIP: the npm packages of tools/cldr are not installed (npm ci --prefix tools/cldr)")
+        return 77
+    versions = {name: dates.package_version(name)
+                for name in ("cldr-dates-full", "cldr-numbers-full", "cldr-core")}
+    default_content = set(dates.load_json(dates.CORE / "defaultContent.json")["defaultContent"])
+    plural_rules = dates.load_json(dates.CORE / "supplemental" / "plurals.json")["supplemental"][
+        "plurals-type-cardinal"]
+    languages = [language_data(code, default_content, plural_rules)
+                 for code in dates.table_codes()]
+    return generated_files.write_or_check({OUTPUT: generate(languages, versions)}, check,
+                                          "tools/gen_cldr_relative.py", ROOT)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
