@@ -127,6 +127,7 @@ std::string Converted(const Command& command, const std::string& input,
         previous = found->instant;
         const moment::ZonedMoment m = StampMomentOf(settings, found->instant);
         durations.span = StampSpanOf(settings, m, clock);
+        durations.relative = StampRelativeOf(settings, m, clock);
         expected += line.substr(0, found->start);
         expected += stream.ConsoleBytes(BuildStamp(command.layout, m, command.language, durations));
         expected += line.substr(found->start + found->length);

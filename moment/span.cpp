@@ -201,4 +201,21 @@ String SpanText(const Span& span) {
     return text;
 }
 
+RelativeAmount RelativeAmountOf(Instant moment, Instant reference, const ZoneOffsetAt& offsetAt) {
+    const std::int64_t elapsed = NanosecondsBetween(reference, moment);
+    if (std::abs(elapsed) < 24 * kNanosecondsPerHour) {
+        const std::int64_t seconds = elapsed / kNanosecondsPerSecond;
+        if (std::abs(seconds) >= 3600) return {seconds / 3600, RelativeUnit::kHour};
+        if (std::abs(seconds) >= 60) return {seconds / 60, RelativeUnit::kMinute};
+        return {seconds, RelativeUnit::kSecond};
+    }
+    const std::int64_t from = WallDayOf(reference, offsetAt).day;
+    const std::int64_t to = WallDayOf(moment, offsetAt).day;
+    const DateSpan date = DateUntil(DateOfDayNumber(from), DateOfDayNumber(to), to < from ? -1 : 1);
+    if (date.years != 0) return {date.years, RelativeUnit::kYear};
+    if (date.months != 0) return {date.months, RelativeUnit::kMonth};
+    if (std::abs(date.days) >= 7) return {date.days / 7, RelativeUnit::kWeek};
+    return {date.days, RelativeUnit::kDay};
+}
+
 } // namespace brezzet::moment

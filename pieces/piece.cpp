@@ -24,6 +24,8 @@ String FormatPiece(const Piece& piece, const char* formatText, const moment::Zon
         piece.ints(moment, ints);
         for (; a.count < piece.intArgumentCount; ++a.count)
             a.values[std::size_t(a.count)] = Value(ints[a.count]);
+    } else if (piece.languageArguments) {
+        a = piece.languageArguments(moment, durations, language);
     } else {
         a = piece.arguments(moment, durations);
     }

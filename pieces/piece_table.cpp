@@ -5,6 +5,7 @@
 
 #include "foreign/dotnet_format.h"
 #include "foreign/gnu_format.h"
+#include "lang/cldr_relative.h"
 #include "pieces/piece.h"
 
 namespace brezzet::pieces {
@@ -143,6 +144,38 @@ void DotNetWrites(String& out, std::string_view text, const moment::ZonedMoment&
     foreign::AppendDotNetFormat(out, text, m, language);
 }
 
+// -relative:'s texts of the amount in the language: long, short and narrow,
+// each with the language's words for -2 to 2 ("yesterday") and always as a
+// count ("1 day ago"); then the count and the unit's English name.
+PieceArguments RelativeArguments(const moment::ZonedMoment&, const StampDurations& d,
+                                 LanguageCode language) {
+    static constexpr const char* kUnitNames[] = {"year", "month",  "week",  "day",
+                                                 "hour", "minute", "second"};
+    static constexpr lang::CldrRelativeField kFields[] = {
+        lang::CldrRelativeField::kYear,  lang::CldrRelativeField::kMonth,
+        lang::CldrRelativeField::kWeek,  lang::CldrRelativeField::kDay,
+        lang::CldrRelativeField::kHour,  lang::CldrRelativeField::kMinute,
+        lang::CldrRelativeField::kSecond};
+    const int unit = int(d.relative.unit);
+    PieceArguments a;
+    const lang::CldrRelativeRow* row = lang::CldrRelativeOf(language);
+    if (!row) row = lang::CldrRelativeOf(kEnUs);
+    for (lang::CldrRelativeWidth width :
+         {lang::CldrRelativeWidth::kLong, lang::CldrRelativeWidth::kShort,
+          lang::CldrRelativeWidth::kNarrow}) {
+        for (bool numericAuto : {true, false})
+            a.values[std::size_t(a.count++)] = Value(lang::CldrRelativeTimeText(
+                *row, kFields[unit], width, d.relative.count, numericAuto));
+    }
+    a.values[std::size_t(a.count++)] = Value(d.relative.count);
+    a.values[std::size_t(a.count++)] = Value(kUnitNames[unit]);
+    return a;
+}
+
+bool KeepRelative(const moment::ZonedMoment&, const StampDurations& d, PieceKey& kept) {
+    return Keep(kept, d.relative.count, int(d.relative.unit));
+}
+
 // option, int arguments and their function, other arguments, key, needs,
 // whether conversion errors show.
 constexpr Piece kPieces[] = {
@@ -171,6 +204,11 @@ constexpr Piece kPieces[] = {
     // Other programs' format texts, the whole stamp; built every time.
     {"+", 0, nullptr, nullptr, nullptr, PieceNeeds::kMoment, true, GnuWrites},
     {"-format:", 0, nullptr, nullptr, nullptr, PieceNeeds::kMoment, true, DotNetWrites},
+    // the moment relative to -until:'s or -since:'s or the clock: its texts
+    // long, long always numeric, short, short always, narrow, narrow always;
+    // the signed count (int64) and the unit ("year" ... "second")
+    {"-relative:", 0, nullptr, nullptr, KeepRelative, PieceNeeds::kRelative, true, nullptr,
+     RelativeArguments},
 };
 
 } // namespace

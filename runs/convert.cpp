@@ -40,6 +40,7 @@ class ConvertedLines final : public LineMode {
         : moments_(moments), dates_(moments.Dates()), plan_(layout, language), batch_(out),
           clock_(moments.ClockReading()),
           spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)),
+          relative_(pieces::Needs(layout, pieces::PieceNeeds::kRelative)),
           timed_(pieces::Needs(layout, pieces::PieceNeeds::kDurations)),
           asciiKept_(KeepsAscii(out)), layout_(layout), out_(out),
           whole_(pieces::WritesWhole(layout)) {
@@ -95,6 +96,7 @@ class ConvertedLines final : public LineMode {
         const moment::ZonedMoment& moment =
             cache_ ? cache_->At(instant) : (moment_ = moments_.MomentAt(instant));
         if (spanned_) durations_.span = moments_.SpanOf(moment, clock_);
+        if (relative_) durations_.relative = moments_.RelativeOf(moment, clock_);
         return plan_.Build(moment, durations_, printable);
     }
 
@@ -106,6 +108,7 @@ class ConvertedLines final : public LineMode {
     std::optional<MomentCache> cache_; // for a zone it serves, when nothing changes the moments
     moment::Instant clock_;
     bool spanned_;
+    bool relative_;
     bool timed_; // the layout shows -elapsed: or -delta:
     bool asciiKept_;
     const pieces::StampLayout& layout_;

@@ -23,7 +23,8 @@ class LinePrefix {
     const String& For(const moment::ZonedMoment& moment, pieces::StampDurations durations) {
         if (!timed_) durations.elapsed = durations.delta = 0;
         if (built_ && moment == moment_ && durations.elapsed == durations_.elapsed &&
-            durations.delta == durations_.delta && durations.span == durations_.span)
+            durations.delta == durations_.delta && durations.span == durations_.span &&
+            durations.relative == durations_.relative)
             return bytes_;
         moment_ = moment;
         durations_ = durations;
@@ -52,7 +53,8 @@ class StampedLines final : public LineMode {
     StampedLines(const pieces::StampLayout& layout, LanguageCode language, const Moments& moments,
                  const String& separator, std::int64_t start, frame::CoutStream& out)
         : out_(out), moments_(moments), prefix_(layout, language, separator, out), start_(start),
-          previousArrival_(start), spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)) {}
+          previousArrival_(start), spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)),
+          relative_(pieces::Needs(layout, pieces::PieceNeeds::kRelative)) {}
 
     void StartRead() override {
         // Every line that starts in this read arrived now.
@@ -61,6 +63,8 @@ class StampedLines final : public LineMode {
         moment_ = moments_.MomentAt(clock);
         // The span from this read's moment, as every line of the read shows it.
         span_ = spanned_ ? moments_.SpanOf(moment_, clock) : moment::Span{};
+        relativeAmount_ =
+            relative_ ? moments_.RelativeOf(moment_, clock) : moment::RelativeAmount{};
         laterPrefix_ = nullptr;
         first_ = true;
     }
@@ -72,12 +76,13 @@ class StampedLines final : public LineMode {
             // is 0.
             const String* bytes = laterPrefix_;
             if (first_) {
-                bytes =
-                    &prefix_.For(moment_, {arrival_ - start_, arrival_ - previousArrival_, span_});
+                bytes = &prefix_.For(moment_, {arrival_ - start_, arrival_ - previousArrival_,
+                                               span_, relativeAmount_});
                 previousArrival_ = arrival_;
                 first_ = false;
             } else if (!bytes) {
-                bytes = laterPrefix_ = &prefix_.For(moment_, {arrival_ - start_, 0, span_});
+                bytes = laterPrefix_ =
+                    &prefix_.For(moment_, {arrival_ - start_, 0, span_, relativeAmount_});
             }
             out_.PutRaw(bytes->data(), bytes->size());
         }
@@ -91,6 +96,8 @@ class StampedLines final : public LineMode {
     std::int64_t start_;
     std::int64_t previousArrival_;
     bool spanned_;
+    bool relative_;
+    moment::RelativeAmount relativeAmount_;
     // The read's own.
     std::int64_t arrival_ = 0;
     moment::ZonedMoment moment_;

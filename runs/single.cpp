@@ -8,6 +8,8 @@ String SingleStamp(const pieces::StampLayout& layout, LanguageCode language, con
     pieces::StampDurations durations{sinceStart, sinceStart};
     if (pieces::Needs(layout, pieces::PieceNeeds::kSpan))
         durations.span = moments.SpanOf(moment, clockReading);
+    if (pieces::Needs(layout, pieces::PieceNeeds::kRelative))
+        durations.relative = moments.RelativeOf(moment, clockReading);
     return pieces::BuildStamp(layout, moment, language, durations);
 }
 

@@ -137,6 +137,13 @@ constexpr OptionRow kOptions[] = {
      "-Format): yyyy MM dd HH mm ss fff zzz K ddd MMMM tt '...', or o, r, s, u, eg "
      "-format:yyyy-MM-ddTHH:mm:ss.fffK; the names in the -lang: language, else en-US's; no other "
      "piece beside it"},
+    // The moment relative to another, in the language's words.
+    {"-relative:", kPiece, nullptr,
+     "-relative:format the stamp's moment relative to -until: or -since: (without them, to "
+     "the clock) in the language's words: long (yesterday, in 3 days), long always numeric "
+     "(1 day ago), short, short always, narrow, narrow always (3d ago); the signed count "
+     "(int64) and its unit (year, month, week, day, hour, minute, second); under 24 hours "
+     "apart in hours, minutes or seconds, else by the calendar dates, eg -relative:%1:s"},
 };
 
 } // namespace

@@ -23,6 +23,11 @@ moment::Span SettingsMoments::SpanOf(const moment::ZonedMoment& stamp,
     return StampSpanOf(settings_, stamp, clockReading);
 }
 
+moment::RelativeAmount SettingsMoments::RelativeOf(const moment::ZonedMoment& stamp,
+                                                   moment::Instant clockReading) const {
+    return StampRelativeOf(settings_, stamp, clockReading);
+}
+
 runs::DateReading SettingsMoments::Dates() const {
     return {settings_.layout ? &*settings_.layout : nullptr, ReadingZoneOf(settings_), *context_};
 }

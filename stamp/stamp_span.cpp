@@ -11,4 +11,12 @@ moment::Span StampSpanOf(const StampSettings& settings, const moment::ZonedMomen
     return moment::SpanUntil(from, settings.spanEnd->other, offsets);
 }
 
+moment::RelativeAmount StampRelativeOf(const StampSettings& settings,
+                                       const moment::ZonedMoment& stamp,
+                                       moment::Instant clockReading) {
+    const moment::Instant at{stamp.epochSeconds, stamp.nanosecond};
+    return moment::RelativeAmountOf(at, settings.spanEnd ? settings.spanEnd->other : clockReading,
+                                    settings.zone.Offsets());
+}
+
 } // namespace brezzet::stamp

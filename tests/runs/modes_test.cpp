@@ -38,6 +38,10 @@ class TestMoments final : public LineMoments {
         span.years = clockReading.seconds - stamp.epochSeconds;
         return span;
     }
+    moment::RelativeAmount RelativeOf(const moment::ZonedMoment& stamp,
+                                      moment::Instant clockReading) const override {
+        return {clockReading.seconds - stamp.epochSeconds, moment::RelativeUnit::kSecond};
+    }
     DateReading Dates() const override { return {nullptr, utc_, context_}; }
     const moment::ShownZone* PlainZone() const override { return shifted_ ? nullptr : &utc_; }
     moment::Instant ClockReading() const override { return {1000000, 0}; }

@@ -59,4 +59,25 @@ Span SpanSince(Instant from, Instant to, const ZoneOffsetAt& offsetAt);
 // "-PT1H30M", "PT1.5S", "PT0S" (the fraction with its trailing zeros cut).
 String SpanText(const Span& span);
 
+// What a relative text ("yesterday", "in 3 hours") says of a moment against
+// a reference: a unit and a signed count, negative when the moment is
+// earlier.
+enum class RelativeUnit : std::uint8_t { kYear, kMonth, kWeek, kDay, kHour, kMinute, kSecond };
+struct RelativeAmount {
+    std::int64_t count = 0;
+    RelativeUnit unit = RelativeUnit::kSecond;
+    friend bool operator==(const RelativeAmount&, const RelativeAmount&) = default;
+};
+
+// The amount of the moment against the reference:
+// 1. under 24 hours of elapsed time apart: whole hours, else whole minutes,
+//    else whole seconds of it, each cut towards zero (0 seconds under one);
+// 2. otherwise from the two dates on the zone's wall clock alone, as
+//    Temporal's PlainDate until() with years as the largest unit counts from
+//    the reference's date: the years when there are any, else the months,
+//    else the weeks when 7 days or more (the days / 7 cut towards zero),
+//    else the days. A moment on the day before the reference's date is one
+//    day back whatever the hours.
+RelativeAmount RelativeAmountOf(Instant moment, Instant reference, const ZoneOffsetAt& offsetAt);
+
 } // namespace brezzet::moment

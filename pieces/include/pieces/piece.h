@@ -40,6 +40,9 @@ struct StampDurations {
     Duration elapsed;
     Duration delta;
     moment::Span span = {};
+    // The amount of -relative:, against -until:'s or -since:'s moment or
+    // the clock.
+    moment::RelativeAmount relative = {};
 };
 
 // What a piece shows besides the moment, so that a run computes only what
@@ -48,6 +51,7 @@ enum class PieceNeeds {
     kMoment,    // the moment alone
     kDurations, // -elapsed: and -delta:'s durations
     kSpan,      // -span:'s span
+    kRelative,  // -relative:'s amount
 };
 
 inline constexpr int kMaxIntArguments = 5;
@@ -90,6 +94,10 @@ struct Piece {
     // engine. None for the engine's pieces.
     void (*writes)(String& out, std::string_view text, const moment::ZonedMoment&,
                    LanguageCode language) = nullptr;
+    // The arguments of a piece whose texts are the language's, in place of
+    // `arguments`.
+    PieceArguments (*languageArguments)(const moment::ZonedMoment&, const StampDurations&,
+                                        LanguageCode) = nullptr;
 };
 
 // The piece of the option ("-date:"), none for a name that is no piece's.

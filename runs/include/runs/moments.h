@@ -24,6 +24,11 @@ class Moments {
     // or to the clock's reading.
     virtual moment::Span SpanOf(const moment::ZonedMoment& stamp,
                                 moment::Instant clockReading) const = 0;
+
+    // The amount a -relative: piece shows of a stamp of the moment, against
+    // the other end the settings name or the clock's reading.
+    virtual moment::RelativeAmount RelativeOf(const moment::ZonedMoment& stamp,
+                                              moment::Instant clockReading) const = 0;
 };
 
 // How the dates of a run's lines are read: by -in:'s layout (none: the

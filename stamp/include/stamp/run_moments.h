@@ -25,6 +25,8 @@ class SettingsMoments final : public runs::LineMoments {
     moment::ZonedMoment MomentAt(moment::Instant clockReading) const override;
     moment::Span SpanOf(const moment::ZonedMoment& stamp,
                         moment::Instant clockReading) const override;
+    moment::RelativeAmount RelativeOf(const moment::ZonedMoment& stamp,
+                                      moment::Instant clockReading) const override;
 
     // -convert's (of ForConvert's moments only).
     runs::DateReading Dates() const override;

@@ -16,4 +16,11 @@ namespace brezzet::stamp {
 moment::Span StampSpanOf(const StampSettings& settings, const moment::ZonedMoment& stamp,
                          moment::Instant clockReading);
 
+// The amount that a -relative: piece shows: the stamp's moment against the
+// other moment of -until: or -since:, else against the clock's reading, on
+// the wall clock of the settings' zone.
+moment::RelativeAmount StampRelativeOf(const StampSettings& settings,
+                                       const moment::ZonedMoment& stamp,
+                                       moment::Instant clockReading);
+
 } // namespace brezzet::stamp
