@@ -202,8 +202,11 @@ String SpanText(const Span& span) {
 }
 
 RelativeAmount RelativeAmountOf(Instant moment, Instant reference, const ZoneOffsetAt& offsetAt) {
-    const std::int64_t elapsed = NanosecondsBetween(reference, moment);
-    if (std::abs(elapsed) < 24 * kNanosecondsPerHour) {
+    // Only moments within a day and a second of each other can be under a
+    // day apart (their nanoseconds fit 64 bits then).
+    const bool near = std::abs(moment.seconds - reference.seconds) <= kSecondsPerDay + 1;
+    const std::int64_t elapsed = near ? NanosecondsBetween(reference, moment) : 0;
+    if (near && std::abs(elapsed) < 24 * kNanosecondsPerHour) {
         const std::int64_t seconds = elapsed / kNanosecondsPerSecond;
         if (std::abs(seconds) >= 3600) return {seconds / 3600, RelativeUnit::kHour};
         if (std::abs(seconds) >= 60) return {seconds / 60, RelativeUnit::kMinute};

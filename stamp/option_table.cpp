@@ -64,7 +64,11 @@ constexpr OptionRow kOptions[] = {
      "mail and HTTP dates (Mon, 15 Jan 2024 10:30:05 +0100), ctime and date, web server and "
      "syslog dates (Jan 15 10:30:05, the year the clock's), dates in words in the -lang: "
      "language or English (15 January 2024, January 15, 2024 10:30), and a time with AM or "
-     "PM (01/15/2024 10:30 PM)"},
+     "PM (01/15/2024 10:30 PM)\n"
+     "-at:MOMENT after those, relative texts from the clock, in the zone of -from: or the "
+     "stamp: now, today, yesterday and tomorrow (a time may follow: yesterday 14:30), friday, "
+     "this, next or last friday, next week, last month, 3 days ago, in 2h30min, +2 weeks, and "
+     "the -lang: language's texts (vorgestern, letzten Freitag, vor 3 Tagen)"},
     {"-file:", kLateSetting, ReadFile,
      "-file:PATH the modification time of this file or folder instead of the clock"},
     {"-tz:", kSetting, ReadTz,

@@ -4,6 +4,7 @@
 #include "moment/wall_time.h"
 #include "reading/layout.h"
 #include "reading/moment_reader.h"
+#include "reading/relative_reader.h"
 #include "stamp/option_table.h"
 
 namespace brezzet::stamp {
@@ -12,13 +13,24 @@ namespace {
 
 // A moment's text, read by the layout of -in: and then by the forms, in the
 // settings' zone and language.
+// A relative text ("yesterday", "vor 3 Tagen") as the moment it names from
+// the clock, on the wall clock of the zone dates are read in.
+std::optional<moment::Instant> RelativeInstantOf(const String& text, const StampSettings& settings,
+                                                 moment::Instant clockReading) {
+    const std::optional<moment::RelativeMoment> relative =
+        reading::ReadRelativeMoment(text, settings.language);
+    if (!relative) return std::nullopt;
+    return moment::ResolveRelative(*relative, clockReading, ReadingZoneOf(settings).Offsets());
+}
+
 std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings,
                                             moment::Instant clockReading) {
     const reading::ReadingContext context = ReadingContextOf(settings, clockReading);
     std::optional<moment::MomentText> read;
     if (settings.layout) read = reading::ReadByLayout(*settings.layout, text, context);
     if (!read) read = reading::ReadMoment(text, context);
-    if (!read) return std::nullopt;
+    // After the absolute forms, the relative ones, from the clock in the zone.
+    if (!read) return RelativeInstantOf(text, settings, clockReading);
     return moment::InstantInZone(*read, ReadingZoneOf(settings).Offsets());
 }
 

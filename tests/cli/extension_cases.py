@@ -25,6 +25,10 @@ HELP = USAGE + (
     b"syslog dates (Jan 15 10:30:05, the year the clock's), dates in words in the -lang: "
     b"language or English (15 January 2024, January 15, 2024 10:30), and a time with AM or "
     b"PM (01/15/2024 10:30 PM)\r\n"
+    b"-at:MOMENT after those, relative texts from the clock, in the zone of -from: or the stamp: "
+    b"now, today, yesterday and tomorrow (a time may follow: yesterday 14:30), friday, this, next "
+    b"or last friday, next week, last month, 3 days ago, in 2h30min, +2 weeks, and the -lang: "
+    b"language's texts (vorgestern, letzten Freitag, vor 3 Tagen)\r\n"
     b"-file:PATH the modification time of this file or folder instead of the clock\r\n"
     b"-tz:ZONE every piece in this time zone: a name of the time zone database, eg "
     b"Europe/Berlin, or a Windows zone name\r\n"
@@ -71,7 +75,12 @@ HELP = USAGE + (
     b"-format:PATTERN the whole stamp in .NET's date and time pattern (PowerShell's Get-Date "
     b"-Format): yyyy MM dd HH mm ss fff zzz K ddd MMMM tt '...', or o, r, s, u, eg "
     b"-format:yyyy-MM-ddTHH:mm:ss.fffK; the names in the -lang: language, else en-US's; no other "
-    b"piece beside it\r\n")
+    b"piece beside it\r\n"
+    b"-relative:format the stamp's moment relative to -until: or -since: (without them, to the "
+    b"clock) in the language's words: long (yesterday, in 3 days), long always numeric (1 day "
+    b"ago), short, short always, narrow, narrow always (3d ago); the signed count (int64) and its "
+    b"unit (year, month, week, day, hour, minute, second); under 24 hours apart in hours, minutes "
+    b"or seconds, else by the calendar dates, eg -relative:%1:s\r\n")
 
 VERSION = b"brezzet 0.1.0\r\n"
 
@@ -86,7 +95,7 @@ ST_JOHNS = {"TZ": "America/St_Johns"}
 
 # Every text that -at: refuses (the reader's unit test holds the same table).
 MALFORMED = [
-    "", " ", "now", "today", "5", "T10:30:05", "2024", "2024-01",
+    "", " ", "5", "T10:30:05", "2024", "2024-01",
     "2024-1-15", "2024-01-5", "24-01-15", "02024-01-15", "2024-0a-15", "2024/01/15",
     "-2024-01-15", "+2024-01-15", "\uff12\uff10\uff12\uff14-01-15",
     "0000-01-01", "2024-00-15", "2024-13-15", "2024-01-00", "2024-01-32", "2023-02-29",
@@ -354,6 +363,9 @@ CASES = [
     dict(name="-epoch: and -frac: of the clock", args=["-frac:.%03d", "-epoch:|%lld"],
          stdout=b"20240115-103005.000|1705314605",
          fixed_clock="only faketime gives fixed epoch seconds and a fixed fraction"),
+    # "now" and "today", once refused, are the clock as relative texts
+    dict(name="-at:now is the clock", args=["-at:now"], stdout=b"20240115-103005"),
+    dict(name="-at:today is the clock", args=["-at:today"], stdout=b"20240115-103005"),
     dict(name="an invalid moment uses the clock", args=["-at:2023-02-29"],
          stdout=b"Invalid moment 2023-02-29\r\n20240115-103005"),
     dict(name="-week: of the clock", args=["-week:|%d-W%02d-%d"],

@@ -266,12 +266,16 @@ CASES = [
         ("15.01.2024", []), ("01/15/2024/", []), ("001/15/2024", []), ("01/15/02024", []),
         ("01//15/2024", []), ("01/15/2024 25:00", []), ("01/15/2024 10", []),
         ("01/15/2024 10:3", []), ("01/15/2024 10:30:05.", []), ("01/15/2024+01:00", []),
-        ("Mon", []), ("Mon Tue 01/15/2024", []), ("2024/01/15", []), ("01/15/2024Z", []),
+        ("Mon Tue 01/15/2024", []), ("2024/01/15", []), ("01/15/2024Z", []),
         ("01/15/2024", ["-lang:de-DE"]), ("2024.01.15", ["-lang:de-DE"]),
         ("15.01.2024", ["-lang:hu-HU"]), ("01/15/2024 10:30:05.1234567890", []),
         ("01/15/2024", ["-lang:pt-BR"]),
     ]
 ]
+# A weekday alone, once refused, is a relative text: the first such day on or
+# after today (the fixed clock's Monday is today).
+CASES += [at("a weekday alone is the first on or after today", ISO + ["-at:Mon"],
+             b"2024-01-15T00:00:00+00:00", clock=True)]
 
 
 # -file: a file's or folder's modification time, with its fraction (Windows

@@ -105,8 +105,8 @@ def main():
             seed = int(value)
         elif name == "--pairs":
             count = int(value)
-        elif name == "--windows":
-            pass
+        elif name.startswith("--"):
+            pass  # the options of the other cli tests (--windows, --sanitized)
         else:
             positional.append(arg)
     driver, folder = positional

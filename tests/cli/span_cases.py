@@ -142,8 +142,8 @@ CASES = [
     at("-span without a colon is unknown", ["-at:2024-01-15", "-until:2024-01-16", "-spanx"],
        b"Unknown option -spanx\r\n"),
     # a text that names no moment: the message, and the span ends at the clock
-    at("-until: unreadable", ["-until:tomorrow", "-span:%14:s"],
-       b"Invalid moment tomorrow\r\nPT0S"),
+    at("-until: unreadable", ["-until:someday", "-span:%14:s"],
+       b"Invalid moment someday\r\nPT0S"),
     at("-since: unreadable", ["-since:2024-02-30", "-span:%14:s"],
        b"Invalid moment 2024-02-30\r\nPT0S"),
     at("-until: skipped by the spring change", ["-tz:Europe/Berlin", "-until:2024-03-31T02:30:00",

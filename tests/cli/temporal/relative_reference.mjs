@@ -48,6 +48,38 @@ function texts(locale, count, unit) {
   return formats.get(locale).map((f) => f.format(count === 0 ? 0 : count, unit));
 }
 
+const pad = (n, width) => String(n).padStart(width, '0');
+
+// The stamp of -date:%04d-%02d-%02d -decor:T -time:%02d:%02d:%02d
+// -frac:.%3:09d -zone:%5:s.
+function stampOf(z) {
+  const fraction = z.millisecond * 1000000 + z.microsecond * 1000 + z.nanosecond;
+  return `${pad(z.year, 4)}-${pad(z.month, 2)}-${pad(z.day, 2)}T${pad(z.hour, 2)}:` +
+         `${pad(z.minute, 2)}:${pad(z.second, 2)}.${pad(fraction, 9)}${z.offset}`;
+}
+
+// The clock plus the amounts (Temporal's add: the date units, then the time
+// as elapsed time), then the rule's weekday from the date reached, then the
+// time on that date (the start of the day for a rule without one).
+function read(c) {
+  let z = new Temporal.ZonedDateTime(nanoseconds(c.clock), c.zone).add(c.amounts);
+  if (!c.rule && !c.time) return stampOf(z);
+  let date = z.toPlainDate();
+  if (c.rule) {
+    const today = date.dayOfWeek;
+    const w = c.rule.weekday;
+    let days = 0;
+    if (c.rule.kind === 'onOrAfter') days = (w - today + 7) % 7;
+    else if (c.rule.kind === 'after') days = ((w - today + 6) % 7) + 1 + 7 * (c.rule.count - 1);
+    else if (c.rule.kind === 'before') days = -(((today - w + 6) % 7) + 1) - 7 * (c.rule.count - 1);
+    else days = -(today - 1) + 7 * c.rule.count + (w - 1);
+    date = date.add({ days });
+  }
+  if (!c.time) return stampOf(date.toZonedDateTime(c.zone));
+  const plainTime = new Temporal.PlainTime(c.time[0], c.time[1], c.time[2]);
+  return stampOf(date.toZonedDateTime({ timeZone: c.zone, plainTime }));
+}
+
 let input = '';
 for await (const chunk of process.stdin) input += chunk;
 const cases = JSON.parse(input);
@@ -58,5 +90,12 @@ const out = {
     return [...texts(c.locale, count, unit), count, unit].join('|');
   }),
   texts: (cases.texts || []).map((c) => texts(c.locale, c.count, c.unit)),
+  reads: (cases.reads || []).map((c) => {
+    try {
+      return read(c);
+    } catch (e) {
+      return 'error: ' + e.message;
+    }
+  }),
 };
 process.stdout.write(JSON.stringify(out));

@@ -1,0 +1,241 @@
+#include "relative_phrases.h"
+
+#include "lang/cldr_dates.h"
+#include "lang/cldr_relative.h"
+#include "reading/name_match.h"
+
+namespace brezzet::reading {
+
+namespace {
+
+using lang::CldrRelativeField;
+using moment::RelativeMoment;
+using moment::WeekdayRule;
+
+constexpr int kFirstWeekday = int(CldrRelativeField::kSunday);
+
+bool IsWeekday(int field) {
+    return field >= kFirstWeekday;
+}
+
+// 1 Monday to 7 Sunday, of a weekday field (Sunday first).
+int IsoWeekdayOf(int field) {
+    const int fromSunday = field - kFirstWeekday;
+    return fromSunday == 0 ? 7 : fromSunday;
+}
+
+// count of the unit field on the amounts; false beyond the calendar.
+bool AddUnits(RelativeMoment& r, int field, std::int64_t count) {
+    switch (CldrRelativeField(field)) {
+    case CldrRelativeField::kYear: r.amounts.months = 12 * count; break;
+    case CldrRelativeField::kQuarter: r.amounts.months = 3 * count; break;
+    case CldrRelativeField::kMonth: r.amounts.months = count; break;
+    case CldrRelativeField::kWeek: r.amounts.days = 7 * count; break;
+    case CldrRelativeField::kDay: r.amounts.days = count; break;
+    case CldrRelativeField::kHour: r.amounts.seconds = 3600 * count; break;
+    case CldrRelativeField::kMinute: r.amounts.seconds = 60 * count; break;
+    default: r.amounts.seconds = count; break;
+    }
+    return true;
+}
+
+// The cursor past the blanks a text's own blank at its start or end stands
+// for; the text without them.
+std::string_view Trimmed(std::string_view text) {
+    while (std::size_t n = BlankLengthAt(text))
+        text.remove_prefix(n);
+    for (std::size_t end = text.size(); end > 0;) {
+        std::size_t start = end - 1;
+        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+            --start;
+        if (BlankLengthAt(text.substr(start, end - start)) == 0) break;
+        text = text.substr(0, start);
+        end = start;
+    }
+    return text;
+}
+
+// The text at the cursor, whole, or nothing for an empty text; false when it
+// does not stand there.
+bool TakeText(TextCursor& in, std::string_view text) {
+    if (text.empty()) return true;
+    const std::size_t n = MatchNameAt(in, text);
+    if (n == 0) return false;
+    in.Advance(n);
+    return true;
+}
+
+// A count as the language writes it: digits, grouped by three with its
+// separator (any blank where that is a blank) or not at all; 1 to 9 digits.
+bool Count(TextCursor& in, std::string_view separator, std::int64_t& count) {
+    int digits = 0;
+    count = 0;
+    for (int group = 0;; ++group) {
+        int run = 0;
+        for (; in.AtDigit(); ++run, ++digits) {
+            if (digits == 9) return false;
+            count = count * 10 + (in.Peek() - '0');
+            in.Advance(1);
+        }
+        if (run == 0 || (group > 0 && run != 3)) return false;
+        const std::size_t end = in.Position();
+        std::size_t length = 0;
+        if (BlankLengthAt(separator) == separator.size() && !separator.empty())
+            length = in.BlankLength();
+        else if (in.Rest().starts_with(separator) && !separator.empty())
+            length = separator.size();
+        if (length == 0) return true;
+        in.Advance(length);
+        // A separator joins groups of three only; else it was no part.
+        TextCursor ahead = in;
+        int next = 0;
+        while (ahead.AtDigit())
+            ahead.Advance(1), ++next;
+        if (next < 3 || run > 3) {
+            in.MoveTo(end);
+            return true;
+        }
+    }
+}
+
+// The candidates a language's texts give, and whether two differ. A text
+// read with its blanks where the language's text has them (exactly) goes
+// before one read with blanks added or left out ("5m ago" is minutes, "5 M
+// ago" Mondays); of two of the same kind that differ, neither.
+class Candidates {
+  public:
+    void Offer(const RelativeMoment& r, bool exact) {
+        Kind& kind = exact ? exact_ : loose_;
+        if (kind.found && !(*kind.found == r)) kind.ambiguous = true;
+        kind.found = r;
+    }
+    PhraseReading Result() const {
+        const Kind& kind = exact_.found ? exact_ : loose_;
+        if (kind.ambiguous) return {true, std::nullopt};
+        return {false, kind.found};
+    }
+
+  private:
+    struct Kind {
+        std::optional<RelativeMoment> found;
+        bool ambiguous = false;
+    };
+    Kind exact_, loose_;
+};
+
+// The word of offset of the field, when the text reads as it.
+void TryWord(const TextCursor& at, std::string_view word, int field, int offset,
+             std::string_view weekWord, Candidates& out) {
+    TextCursor in = at;
+    if (!TakeText(in, word)) return;
+    RelativeMoment r;
+    const bool daily = field == int(CldrRelativeField::kDay) || IsWeekday(field);
+    if (daily ? !ReadTrailingTime(in, r.secondOfDay) : !(in.Blanks(), in.AtEnd())) return;
+    if (!IsWeekday(field)) {
+        AddUnits(r, field, offset);
+    } else {
+        r.weekday = IsoWeekdayOf(field);
+        // A phrase that begins with the week's own word names a day of that
+        // week (Chinese 上周五, 本周五, 下周五).
+        if (!weekWord.empty() && word.starts_with(weekWord) && word.size() > weekWord.size()) {
+            r.rule = WeekdayRule::kOfWeek;
+            r.count = offset;
+        } else {
+            r.rule = offset < 0   ? WeekdayRule::kBefore
+                     : offset > 0 ? WeekdayRule::kAfter
+                                  : WeekdayRule::kOnOrAfter;
+        }
+    }
+    out.Offer(r, true);
+}
+
+// A future or past pattern of the field, with any count.
+void TryPattern(const TextCursor& at, std::string_view pattern, int field, int sign,
+                std::string_view separator, Candidates& out) {
+    const std::size_t slot = pattern.find("{0}");
+    if (slot == pattern.npos) return;
+    TextCursor in = at;
+    if (!TakeText(in, Trimmed(pattern.substr(0, slot)))) return;
+    in.Blanks();
+    std::int64_t count = 0;
+    if (!Count(in, separator, count)) return;
+    const std::size_t countEnd = in.Position();
+    in.Blanks();
+    if (!TakeText(in, Trimmed(pattern.substr(slot + 3)))) return;
+    in.Blanks();
+    if (!in.AtEnd()) return;
+    // Exactly: the pattern's own blanks around the count, and no others.
+    TextCursor exact = at;
+    std::int64_t again = 0;
+    const bool exactly = TakeText(exact, pattern.substr(0, slot)) && !exact.AtBlank() &&
+                         Count(exact, separator, again) && exact.Position() == countEnd &&
+                         TakeText(exact, pattern.substr(slot + 3)) &&
+                         (exact.Blanks(), exact.AtEnd());
+    RelativeMoment r;
+    if (IsWeekday(field)) {
+        if (count == 0) return;
+        r.weekday = IsoWeekdayOf(field);
+        r.rule = sign > 0 ? WeekdayRule::kAfter : WeekdayRule::kBefore;
+        r.count = count;
+    } else {
+        AddUnits(r, field, sign * count);
+    }
+    out.Offer(r, exactly);
+}
+
+// A weekday's name of the language's calendar: the first on or after today.
+void TryWeekdayNames(const TextCursor& at, LanguageCode language, Candidates& out) {
+    for (lang::CldrContext context : {lang::CldrContext::kFormat, lang::CldrContext::kStandAlone})
+        for (lang::CldrWidth width : {lang::CldrWidth::kWide, lang::CldrWidth::kAbbreviated}) {
+            const lang::CldrNames names = lang::CldrWeekdayNames(language, context, width);
+            for (std::size_t day = 0; day < names.size(); ++day) {
+                TextCursor in = at;
+                RelativeMoment r;
+                if (!TakeText(in, names[day]) || names[day].empty()) continue;
+                // A name runs into no letter ("Sonntags" is not "Sonntag").
+                if (!in.AtEnd() && !in.AtBlank()) continue;
+                if (!ReadTrailingTime(in, r.secondOfDay)) continue;
+                r.rule = WeekdayRule::kOnOrAfter;
+                r.weekday = day == 0 ? 7 : int(day);
+                out.Offer(r, true);
+            }
+        }
+}
+
+} // namespace
+
+PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
+    const lang::CldrRelativeRow* row = lang::CldrRelativeOf(language);
+    if (!row) return {};
+    const std::string_view separator = lang::CldrRelativeText(row->groupSeparator);
+    Candidates out;
+    for (int field = 0; field < lang::kCldrRelativeFieldCount; ++field) {
+        for (int width = 0; width < lang::kCldrRelativeWidthCount; ++width) {
+            const lang::CldrRelativeTexts& texts = row->texts[field][width];
+            const lang::CldrRelativeTexts& week = row->texts[int(CldrRelativeField::kWeek)][width];
+            for (int i = 0; i < 5; ++i) {
+                if (texts.relative[i] == 0) continue;
+                // A width that repeats the wider one's text reads the same.
+                if (width > 0 && row->texts[field][width - 1].relative[i] == texts.relative[i])
+                    continue;
+                TryWord(at, lang::CldrRelativeText(texts.relative[i]), field, i - 2,
+                        i >= 1 && i <= 3 ? lang::CldrRelativeText(week.relative[i]) : "", out);
+            }
+            for (int form = 0; form < lang::kCldrPluralFormCount; ++form) {
+                for (int sign : {1, -1}) {
+                    const std::uint16_t pattern = sign > 0 ? texts.future[form] : texts.past[form];
+                    const lang::CldrRelativeTexts& wider =
+                        row->texts[field][width > 0 ? width - 1 : 0];
+                    if (pattern == 0 || (width > 0 && pattern == (sign > 0 ? wider.future[form]
+                                                                           : wider.past[form])))
+                        continue;
+                    TryPattern(at, lang::CldrRelativeText(pattern), field, sign, separator, out);
+                }
+            }
+        }
+    }
+    TryWeekdayNames(at, language, out);
+    return out.Result();
+}
+
+} // namespace brezzet::reading
