@@ -3,6 +3,7 @@
 #include "lang/cldr_dates.h"
 #include "lang/cldr_relative.h"
 #include "reading/name_match.h"
+#include "text/ascii.h"
 
 namespace brezzet::reading {
 
@@ -53,6 +54,16 @@ std::string_view Trimmed(std::string_view text) {
         end = start;
     }
     return text;
+}
+
+// Whether a text that begins with the byte may spell one that begins with
+// the other: a quick test before the whole match, for ASCII letters alone (a
+// letter beyond ASCII can fold to one: Turkish "İ" is "i").
+bool MayStartAlike(char text, char name) {
+    const auto t = static_cast<unsigned char>(text), n = static_cast<unsigned char>(name);
+    if (t >= 0x80 || n >= 0x80) return true;
+    return text::ToAsciiLower(text) == text::ToAsciiLower(name) || text::IsDigit(text) ||
+           BlankLengthAt(std::string_view(&text, 1)) > 0;
 }
 
 // The text at the cursor, whole, or nothing for an empty text; false when it
@@ -126,6 +137,7 @@ class Candidates {
 // The word of offset of the field, when the text reads as it.
 void TryWord(const TextCursor& at, std::string_view word, int field, int offset,
              std::string_view weekWord, Candidates& out) {
+    if (word.empty() || !MayStartAlike(at.Peek(), word[0])) return;
     TextCursor in = at;
     if (!TakeText(in, word)) return;
     RelativeMoment r;
@@ -154,14 +166,18 @@ void TryPattern(const TextCursor& at, std::string_view pattern, int field, int s
                 std::string_view separator, Candidates& out) {
     const std::size_t slot = pattern.find("{0}");
     if (slot == pattern.npos) return;
+    const std::string_view before = Trimmed(pattern.substr(0, slot));
+    if (before.empty() ? !at.AtDigit() : !MayStartAlike(at.Peek(), before[0])) return;
     TextCursor in = at;
-    if (!TakeText(in, Trimmed(pattern.substr(0, slot)))) return;
+    if (!TakeText(in, before)) return;
     in.Blanks();
     std::int64_t count = 0;
     if (!Count(in, separator, count)) return;
     const std::size_t countEnd = in.Position();
     in.Blanks();
-    if (!TakeText(in, Trimmed(pattern.substr(slot + 3)))) return;
+    const std::string_view after = Trimmed(pattern.substr(slot + 3));
+    if (!after.empty() && !MayStartAlike(in.Peek(), after[0])) return;
+    if (!TakeText(in, after)) return;
     in.Blanks();
     if (!in.AtEnd()) return;
     // Exactly: the pattern's own blanks around the count, and no others.
@@ -189,9 +205,10 @@ void TryWeekdayNames(const TextCursor& at, LanguageCode language, Candidates& ou
         for (lang::CldrWidth width : {lang::CldrWidth::kWide, lang::CldrWidth::kAbbreviated}) {
             const lang::CldrNames names = lang::CldrWeekdayNames(language, context, width);
             for (std::size_t day = 0; day < names.size(); ++day) {
+                if (names[day].empty() || !MayStartAlike(at.Peek(), names[day][0])) continue;
                 TextCursor in = at;
                 RelativeMoment r;
-                if (!TakeText(in, names[day]) || names[day].empty()) continue;
+                if (!TakeText(in, names[day])) continue;
                 // A name runs into no letter ("Sonntags" is not "Sonntag").
                 if (!in.AtEnd() && !in.AtBlank()) continue;
                 if (!ReadTrailingTime(in, r.secondOfDay)) continue;
