@@ -202,6 +202,12 @@ String SpanText(const Span& span) {
 }
 
 RelativeAmount RelativeAmountOf(Instant moment, Instant reference, const ZoneOffsetAt& offsetAt) {
+    return RelativeAmountOf(moment, DateOfDayNumber(WallDayOf(moment, offsetAt).day), reference,
+                            DateOfDayNumber(WallDayOf(reference, offsetAt).day));
+}
+
+RelativeAmount RelativeAmountOf(Instant moment, const CivilDate& momentDate, Instant reference,
+                                const CivilDate& referenceDate) {
     // Only moments within a day and a second of each other can be under a
     // day apart (their nanoseconds fit 64 bits then).
     const bool near = std::abs(moment.seconds - reference.seconds) <= kSecondsPerDay + 1;
@@ -212,9 +218,8 @@ RelativeAmount RelativeAmountOf(Instant moment, Instant reference, const ZoneOff
         if (std::abs(seconds) >= 60) return {seconds / 60, RelativeUnit::kMinute};
         return {seconds, RelativeUnit::kSecond};
     }
-    const std::int64_t from = WallDayOf(reference, offsetAt).day;
-    const std::int64_t to = WallDayOf(moment, offsetAt).day;
-    const DateSpan date = DateUntil(DateOfDayNumber(from), DateOfDayNumber(to), to < from ? -1 : 1);
+    const std::int64_t from = DayNumberOf(referenceDate), to = DayNumberOf(momentDate);
+    const DateSpan date = DateUntil(referenceDate, momentDate, to < from ? -1 : 1);
     if (date.years != 0) return {date.years, RelativeUnit::kYear};
     if (date.months != 0) return {date.months, RelativeUnit::kMonth};
     if (std::abs(date.days) >= 7) return {date.days / 7, RelativeUnit::kWeek};

@@ -25,7 +25,12 @@ moment::Span SettingsMoments::SpanOf(const moment::ZonedMoment& stamp,
 
 moment::RelativeAmount SettingsMoments::RelativeOf(const moment::ZonedMoment& stamp,
                                                    moment::Instant clockReading) const {
-    return StampRelativeOf(settings_, stamp, clockReading);
+    const moment::Instant reference = settings_.spanEnd ? settings_.spanEnd->other : clockReading;
+    if (!reference_ || reference_->first.seconds != reference.seconds ||
+        reference_->first.nanosecond != reference.nanosecond)
+        reference_.emplace(reference, ReferenceDateOf(settings_, reference));
+    return moment::RelativeAmountOf({stamp.epochSeconds, stamp.nanosecond},
+                                    moment::DateOf(stamp.civil), reference, reference_->second);
 }
 
 runs::DateReading SettingsMoments::Dates() const {

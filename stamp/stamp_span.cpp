@@ -1,5 +1,7 @@
 #include "stamp/stamp_span.h"
 
+#include "moment/wall_time.h"
+
 namespace brezzet::stamp {
 
 moment::Span StampSpanOf(const StampSettings& settings, const moment::ZonedMoment& stamp,
@@ -11,12 +13,20 @@ moment::Span StampSpanOf(const StampSettings& settings, const moment::ZonedMomen
     return moment::SpanUntil(from, settings.spanEnd->other, offsets);
 }
 
+moment::CivilDate ReferenceDateOf(const StampSettings& settings, moment::Instant reference) {
+    if (std::optional<moment::WallClock> wall =
+            moment::WallClockAt(reference.seconds, settings.zone.Offsets()))
+        return moment::DateOf(wall->civil);
+    return moment::DateOf(moment::CivilFromSeconds(reference.seconds));
+}
+
 moment::RelativeAmount StampRelativeOf(const StampSettings& settings,
                                        const moment::ZonedMoment& stamp,
                                        moment::Instant clockReading) {
-    const moment::Instant at{stamp.epochSeconds, stamp.nanosecond};
-    return moment::RelativeAmountOf(at, settings.spanEnd ? settings.spanEnd->other : clockReading,
-                                    settings.zone.Offsets());
+    const moment::Instant reference = settings.spanEnd ? settings.spanEnd->other : clockReading;
+    return moment::RelativeAmountOf({stamp.epochSeconds, stamp.nanosecond},
+                                    moment::DateOf(stamp.civil), reference,
+                                    ReferenceDateOf(settings, reference));
 }
 
 } // namespace brezzet::stamp

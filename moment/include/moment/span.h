@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "moment/date_arithmetic.h"
 #include "moment/instant.h"
 #include "text/utf.h"
 
@@ -79,5 +80,8 @@ struct RelativeAmount {
 //    else the days. A moment on the day before the reference's date is one
 //    day back whatever the hours.
 RelativeAmount RelativeAmountOf(Instant moment, Instant reference, const ZoneOffsetAt& offsetAt);
+// The same with the two dates on the zone's wall clock given.
+RelativeAmount RelativeAmountOf(Instant moment, const CivilDate& momentDate, Instant reference,
+                                const CivilDate& referenceDate);
 
 } // namespace brezzet::moment

@@ -41,6 +41,9 @@ class SettingsMoments final : public runs::LineMoments {
     const StampSettings& settings_;
     moment::Instant clock_;
     std::optional<reading::ReadingContext> context_;
+    // The reference of -relative: and its date on the zone's wall clock, kept
+    // from the last stamp (the same for every line of a run).
+    mutable std::optional<std::pair<moment::Instant, moment::CivilDate>> reference_;
 };
 
 } // namespace brezzet::stamp

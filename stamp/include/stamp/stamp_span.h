@@ -19,6 +19,10 @@ moment::Span StampSpanOf(const StampSettings& settings, const moment::ZonedMomen
 // The amount that a -relative: piece shows: the stamp's moment against the
 // other moment of -until: or -since:, else against the clock's reading, on
 // the wall clock of the settings' zone.
+// The reference's date on the wall clock of the settings' zone (UTC's date
+// where the zone knows no offset).
+moment::CivilDate ReferenceDateOf(const StampSettings& settings, moment::Instant reference);
+
 moment::RelativeAmount StampRelativeOf(const StampSettings& settings,
                                        const moment::ZonedMoment& stamp,
                                        moment::Instant clockReading);
