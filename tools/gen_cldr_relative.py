@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes lang/cldr_relative_data.cpp: CLDR's texts of relative time for every
-language of the translation table (lang/translations/*.tr), which the writer
+language of the translation table (lang/translations/*.tr), and for the codes
+of the locale table in those languages whose texts differ, which the writer
 of -relative: and the reader of relative moments use: for year, quarter,
 month, week, day, hour, minute, second and the seven weekdays, in the widths
 long, short and narrow, the texts of relative-type -2 to 2 ("yesterday",
@@ -203,6 +204,49 @@ def language_data(code, default_content, plural_rules):
             "minimum": minimum}
 
 
+# The CLDR locale of a code of the locale table where it is not the code
+# itself: the script that the region implies.
+LOCALE_OF_REGIONAL_CODE = {"ZH-HK": "zh-Hant-HK", "ZH-MO": "zh-Hant-MO", "ZH-SG": "zh-Hans-SG"}
+# Codes of the locale table left on their language's row: Serbian in Bosnia
+# (CLDR's is in Cyrillic letters, the table's Serbian in Latin ones).
+REGIONAL_CODES_LEFT_OUT = {"SR-BA"}
+
+
+def regional_codes(table):
+    """The codes of the locale table (lang/locale_table.cpp) in a language of
+    the translation table but not in it, whose locale CLDR has (CLDR has no
+    EN-CB, the Caribbean of old Windows), sorted."""
+    text = (ROOT / "lang" / "locale_table.cpp").read_text(encoding="utf-8")
+    languages = {code[:2] for code in table}
+    codes = sorted(set(re.findall(r'LanguageCodeOf\("([A-Z]{2}-[A-Z]{2})"\)', text)))
+    out = []
+    for code in codes:
+        if code in table or code[:2] not in languages or code in REGIONAL_CODES_LEFT_OUT:
+            continue
+        tag = LOCALE_OF_REGIONAL_CODE.get(code, code[:2].lower() + "-" + code[3:])
+        if (dates.DATES / tag).is_dir() and (NUMBERS / tag).is_dir():
+            out.append((code, tag))
+    return out
+
+
+def regional_data(code, tag, plural_rules):
+    """A code's data from its own CLDR folder."""
+    document = dates.load_json(dates.DATES / tag / "dateFields.json")
+    fields = document["main"][tag]["dates"]["fields"]
+    texts = [[field_texts(fields, name, w) for w in range(len(WIDTHS))] for name in FIELDS]
+    language = tag.split("-")[0]
+    rules = plural_rules.get(tag) or plural_rules[language]
+    rows = plural_rows(rules)
+    check_samples(code, rules, rows)
+    group, minimum = number_symbols(code, tag)
+    return {"code": code, "locale": tag, "texts": texts, "rules": rows, "group": group,
+            "minimum": minimum}
+
+
+def same_data(a, b):
+    return all(a[key] == b[key] for key in ("texts", "rules", "group", "minimum"))
+
+
 def generate(languages, versions):
     pool = dates.Pool()
     pool.add("")
@@ -254,8 +298,10 @@ def generate(languages, versions):
             lines.append(f"    {{{form}, {flags}, {mod}, {low}, {high}u}}, // {lang['code']} "
                          f"{FORMS[form]}")
             count += 1
-    lines += ["};", "", "// Each language, sorted by code: per field and width the texts of",
-              "// relative-type -2 to 2, the future and the past patterns by plural form.",
+    lines += ["};", "",
+              "// Each language, the table's sorted by code, then the locale table's codes",
+              "// whose data differs from their language's: per field and width the texts",
+              "// of relative-type -2 to 2, the future and the past patterns by plural form.",
               "COLD constexpr CldrRelativeRow kLanguages[] = {"]
     for lang, first in zip(languages, first_rule):
         lines.append(f"    {{LanguageCodeOf(\"{lang['code']}\"), {offset(lang['group'])}, "
@@ -292,8 +338,19 @@ def main():
     default_content = set(dates.load_json(dates.CORE / "defaultContent.json")["defaultContent"])
     plural_rules = dates.load_json(dates.CORE / "supplemental" / "plurals.json")["supplemental"][
         "plurals-type-cardinal"]
-    languages = [language_data(code, default_content, plural_rules)
-                 for code in dates.table_codes()]
+    table = dates.table_codes()
+    languages = [language_data(code, default_content, plural_rules) for code in table]
+    # The locale table's codes of these languages whose texts, plural rules or
+    # grouping differ from their language's (de-AT groups with U+00A0, es-MX
+    # writes "sem. pas."), after the table's own, so that a code without a row
+    # of its own falls back to the table's row of its language.
+    first_of = {}
+    for lang in languages:
+        first_of.setdefault(lang["code"][:2], lang)
+    for code, tag in regional_codes(set(table)):
+        data = regional_data(code, tag, plural_rules)
+        if not same_data(data, first_of[code[:2]]):
+            languages.append(data)
     return generated_files.write_or_check({OUTPUT: generate(languages, versions)}, check,
                                           "tools/gen_cldr_relative.py", ROOT)
 

@@ -2,7 +2,8 @@
 """Compares the arguments of brezzet's -relative: piece with what Node's
 Intl.RelativeTimeFormat writes, the amount counted by TC39 Temporal's
 reference polyfill, for random pairs of moments in the years 1 to 9999 in
-the 19 languages of the translation table.
+the 19 languages of the translation table and codes of the locale table with
+texts of their own (de-AT, en-GB, es-MX ...).
 
 Usage: relative_differential.py [--emulator=CMD] [--pairs=N] [--seed=N]
                                 DRIVER REFERENCE_DIR
@@ -35,6 +36,11 @@ LOCALES = {
     "PL-PL": "pl-PL", "PT-BR": "pt-BR", "RO-RO": "ro-RO", "RU-RU": "ru-RU", "SK-SK": "sk-SK",
     "SR-SP": "sr-Latn", "TR-TR": "tr-TR", "ZH-CN": "zh-CN", "ZH-TW": "zh-Hant-TW",
 }
+# Codes of the locale table with texts or grouping of their own, which Intl
+# takes as they are. Not fr-CH: its grouping is an apostrophe in the npm
+# packages' CLDR 48.2 and U+202F in the CLDR 48.0 of Node's ICU 78.2.
+REGIONAL = ["DE-AT", "DE-CH", "EN-AU", "EN-CA", "EN-GB", "EN-ZA", "ES-AR", "ES-CR", "ES-MX",
+            "FR-CA", "IT-CH", "PT-PT", "ZH-HK", "ZH-SG"]
 WHOLE_RANGE_ZONES = ["UTC", "Etc/GMT+12", "Etc/GMT-14", "Etc/GMT-5"]
 CHANGING_ZONES = ["Europe/Berlin", "America/New_York", "Australia/Sydney", "Australia/Adelaide",
                   "Asia/Kolkata", "Asia/Kathmandu", "Australia/Lord_Howe", "Pacific/Chatham",
@@ -69,7 +75,7 @@ def draw_pair(rng):
     moment = reference + rng.choice([-1, 1]) * distance
     moment = min(max(moment, first), last)
     fractions = [rng.randrange(0, 1000000000) if rng.random() < 0.5 else 0 for _ in range(2)]
-    return {"locale": rng.choice(sorted(LOCALES)), "zone": zone,
+    return {"locale": rng.choice(sorted(LOCALES) + REGIONAL), "zone": zone,
             "moment": [moment, fractions[0]], "reference": [reference, fractions[1]],
             "since": rng.random() < 0.5}
 
@@ -116,7 +122,7 @@ def main():
     rng = random.Random(seed)
     pairs = [draw_pair(rng) for _ in range(count)]
     answer = run_reference(folder, {"pairs": [
-        dict(p, locale=LOCALES[p["locale"]]) for p in pairs]})
+        dict(p, locale=LOCALES.get(p["locale"], p["locale"])) for p in pairs]})
     icu, cldr = answer["versions"]["icu"], answer["versions"]["cldr"]
     if cldr.split(".")[0] != CLDR_RELEASE:
         print(f"SKIP: Node's ICU {icu} carries CLDR {cldr}, not CLDR {CLDR_RELEASE} of the "

@@ -42,6 +42,11 @@ TEST(CldrRelative, TextsOfCountsAsIntlWritesThem) {
         {"de-DE", kDay, kLong, 2, true, "übermorgen"},
         {"de-DE", kYear, kLong, -1234, false, "vor 1.234 Jahren"},
         {"de-AT", kHour, kLong, -2, true, "vor 2 Stunden"},
+        // codes of the locale table with data of their own
+        {"de-AT", kYear, kLong, -1234, false, "vor 1\u00A0234 Jahren"},
+        {"es-MX", kWeek, kShort, -1, true, "sem. pas."},
+        {"en-GB", kWeek, kShort, -1, true, "last wk"},
+        {"pt-PT", kDay, kNarrow, -3, false, "-3 dias"},
         {"fr-FR", kYear, kLong, 1234, false, "dans 1\u202F234 ans"},
         {"fr-FR", kDay, kNarrow, -3, false, "-3 j"},
         {"es-ES", kYear, kLong, 1234, false, "dentro de 1234 años"},
@@ -87,7 +92,10 @@ TEST(CldrRelative, PluralFormsOfWholeNumbers) {
 
 TEST(CldrRelative, EveryLanguageHasEveryPatternOfTheFormOther) {
     const lang::CldrRelativeData data = lang::BuiltinCldrRelative();
-    EXPECT_EQ(data.languages.size(), 19u);
+    // The table's 19 languages first, sorted, then codes of the locale table.
+    ASSERT_GT(data.languages.size(), 19u);
+    for (std::size_t i = 1; i < 19; ++i)
+        EXPECT_LT(data.languages[i - 1].code, data.languages[i].code);
     for (const lang::CldrRelativeRow& row : data.languages) {
         for (const auto& field : row.texts) {
             for (const lang::CldrRelativeTexts& texts : field) {

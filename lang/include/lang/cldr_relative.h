@@ -1,4 +1,5 @@
-// CLDR's texts of relative time for the languages of the translation table:
+// CLDR's texts of relative time for the languages of the translation table
+// and the locale table's codes in them whose texts differ:
 // per field (year ... second, Sunday ... Saturday) and width the texts of
 // relative-type -2 to 2 ("vorgestern", "next week", "letzten Freitag") and
 // the future and past patterns by plural form ("in {0} Tagen"); the cardinal
@@ -68,7 +69,9 @@ struct CldrRelativeRow {
 struct CldrRelativeData {
     const char* pool; // zero-terminated UTF-8 texts, one after another
     std::span<const CldrPluralRow> pluralRows;
-    std::span<const CldrRelativeRow> languages; // sorted by code
+    // The table's languages sorted by code, then the locale table's codes
+    // whose data differs from their language's (DE-AT, EN-GB, ES-MX ...).
+    std::span<const CldrRelativeRow> languages;
 };
 
 CldrRelativeData BuiltinCldrRelative();
