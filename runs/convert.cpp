@@ -5,6 +5,8 @@
 #include "pieces/stamp_plan.h"
 #include "reading/line_moment.h"
 #include "runs/batch_writer.h"
+#include "runs/filter.h"
+#include "runs/line_dating.h"
 #include "runs/line_head.h"
 #include "runs/moment_cache.h"
 #include "runs/single.h"
@@ -13,13 +15,6 @@
 namespace brezzet::runs {
 
 namespace {
-
-// The line's text without its "\n" or "\r\n".
-std::string_view WithoutLineEnd(std::string_view line) {
-    if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
 
 // Whether the console's form of printable ASCII is itself.
 bool KeepsAscii(const frame::CoutStream& out) {
@@ -32,13 +27,15 @@ bool KeepsAscii(const frame::CoutStream& out) {
 // Every line with its head's date replaced by the stamp of its moment: the
 // head held (LineHead), its date read (reading::FindLineMoment), the moment
 // put on the stamp's zone (MomentCache, or the command's moments), the stamp
-// built by the compiled plan, and the output batched (BatchWriter).
+// built by the compiled plan, and the output batched (BatchWriter). Under a
+// window, only the records it keeps (RecordGate), on their dated lines'
+// moments.
 class ConvertedLines final : public LineMode {
   public:
     ConvertedLines(const pieces::StampLayout& layout, LanguageCode language,
-                   const LineMoments& moments, frame::CoutStream& out)
-        : moments_(moments), dates_(moments.Dates()), plan_(layout, language), batch_(out),
-          clock_(moments.ClockReading()),
+                   const LineMoments& moments, frame::CoutStream& out, const TimeWindow& window)
+        : gate_(window), moments_(moments), dates_(moments.Dates()), plan_(layout, language),
+          batch_(out), clock_(moments.ClockReading()),
           spanned_(pieces::Needs(layout, pieces::PieceNeeds::kSpan)),
           relative_(pieces::Needs(layout, pieces::PieceNeeds::kRelative)),
           timed_(pieces::Needs(layout, pieces::PieceNeeds::kDurations)),
@@ -49,9 +46,10 @@ class ConvertedLines final : public LineMode {
     }
 
     void Take(const LinePiece& piece) override {
+        if (gate_.Done()) return;
         const LineHead::Part part = head_.Take(piece);
         if (part.complete) Convert(part.head);
-        batch_.Put(part.rest);
+        if (gate_.Keeps()) batch_.Put(part.rest);
     }
 
     // What the read has given goes to the stream, which may be about to
@@ -59,15 +57,19 @@ class ConvertedLines final : public LineMode {
     void EndRead() override { batch_.Send(); }
 
     void Finish() override {
-        if (const std::string_view held = head_.Finish(); !held.empty()) Convert(held);
+        if (const std::string_view held = head_.Finish(); !held.empty() && !gate_.Done())
+            Convert(held);
         batch_.Send();
     }
+
+    bool Done() const override { return gate_.Done(); }
 
   private:
     // The line (or its first bytes) with its date converted.
     void Convert(std::string_view line) {
         const std::optional<reading::LineMoment> found = reading::FindLineMoment(
-            WithoutLineEnd(line), dates_.layout, dates_.zone, dates_.context, &readingSpan_);
+            LineText(line), dates_.layout, dates_.zone, dates_.context, &readingSpan_);
+        if (!gate_.Line(found ? std::optional(found->instant) : std::nullopt)) return;
         if (!found) return batch_.Put(line);
         batch_.Put(line.substr(0, found->start));
         // The stamp in the console's form, which is the bytes themselves for
@@ -100,6 +102,7 @@ class ConvertedLines final : public LineMode {
         return plan_.Build(moment, durations_, printable);
     }
 
+    RecordGate gate_;
     const LineMoments& moments_;
     const DateReading dates_;
     pieces::StampPlan plan_;
@@ -125,17 +128,17 @@ class ConvertedLines final : public LineMode {
 } // namespace
 
 void ConvertLines(const pieces::StampLayout& layout, LanguageCode language,
-                  const LineMoments& moments) {
+                  const LineMoments& moments, const TimeWindow& window) {
     frame::CoutStream& out = frame::ConsoleOutput();
-    ConvertedLines mode(layout, language, moments, out);
+    ConvertedLines mode(layout, language, moments, out, window);
     StandardInput input;
-    RunLineLoop(input, mode, out);
+    RunWindowed(input, mode, window, moments.Dates(), out);
 }
 
 std::unique_ptr<LineMode> MakeConvertedLines(const pieces::StampLayout& layout,
                                              LanguageCode language, const LineMoments& moments,
-                                             frame::CoutStream& out) {
-    return std::make_unique<ConvertedLines>(layout, language, moments, out);
+                                             frame::CoutStream& out, const TimeWindow& window) {
+    return std::make_unique<ConvertedLines>(layout, language, moments, out, window);
 }
 
 } // namespace brezzet::runs

@@ -25,6 +25,7 @@ void RunLineLoop(Source& source, LineMode& mode, frame::CoutStream& out) {
         for (LinePiece piece; splitter.Next(piece);)
             mode.Take(piece);
         mode.EndRead();
+        if (mode.Done()) break;
     }
     mode.Finish();
 }

@@ -121,6 +121,7 @@ Request ReadRequest(const std::vector<String>& arguments, const Surroundings& su
         default: break;
         }
     }
+    CheckWindow(request);
     return request;
 }
 

@@ -179,6 +179,11 @@ void CheckShift(RequestReading& r) {
     r.said[*r.shiftEntry] = Message{"Invalid shift ", r.shiftText, true};
 }
 
+std::optional<moment::Instant> ReadSettingMoment(const String& text, const StampSettings& settings,
+                                                 moment::Instant clockReading) {
+    return ReadAtMoment(text, settings, clockReading);
+}
+
 moment::ZonedMoment StampMomentOf(const StampSettings& settings, moment::Instant clockReading) {
     return settings.zone.MomentAt(Computed(settings, settings.moment.value_or(clockReading)));
 }

@@ -5,6 +5,7 @@
 #include "frame/console.h"
 #include "platform/platform.h"
 #include "runs/convert.h"
+#include "runs/filter.h"
 #include "runs/lines.h"
 #include "runs/single.h"
 #include "stamp/run_moments.h"
@@ -54,13 +55,20 @@ void StampCommand() {
         stamp = StampAt(request, moment::ReadClock(), platform::ReadMonotonicClock() - start);
         if (StoppedStrictly(request, *stamp)) return;
     }
+    // A window that is not the one asked for passes no line off as selected:
+    // its messages stop the command as -strict's do, before any input is read.
+    if (request.windowed && StoppedStrictly(request, {})) return;
     WriteMessages(request.messages, out);
     switch (request.mode) {
     case Mode::kHelp: return out.PutText(HelpText().c_str());
     case Mode::kVersion: return out.PutText(VersionText().c_str());
     case Mode::kConvert:
         return runs::ConvertLines(request.pieces, request.language,
-                                  SettingsMoments::ForConvert(request.settings));
+                                  SettingsMoments::ForConvert(request.settings), request.window);
+    case Mode::kFilter: {
+        const SettingsMoments moments = SettingsMoments::ForConvert(request.settings);
+        return runs::FilterLines(request.window, moments.Dates());
+    }
     case Mode::kLines:
         return runs::StampLines(request.pieces, request.language, SettingsMoments(request.settings),
                                 request.separator, start);

@@ -10,6 +10,7 @@
 #include "pieces/stamp_layout.h"
 #include "runs/line_loop.h"
 #include "runs/moments.h"
+#include "runs/window.h"
 
 namespace brezzet::runs {
 
@@ -20,14 +21,15 @@ namespace brezzet::runs {
 // from the previous one's (negative when a line goes back in time), and
 // -span: runs from the line's moment to the other end or the clock. A line is
 // held back until its end, or until its first 4 KiB have arrived; the rest
-// of it passes at once. Ends as -lines does.
+// of it passes at once. Ends as -lines does. Under a window, only the
+// records it keeps, found and searched for as -filter finds them.
 void ConvertLines(const pieces::StampLayout& layout, LanguageCode language,
-                  const LineMoments& moments);
+                  const LineMoments& moments, const TimeWindow& window = {});
 
 // The mode itself, writing to out, for a loop of the caller's own (the
 // layout and the moments must outlive it).
 std::unique_ptr<LineMode> MakeConvertedLines(const pieces::StampLayout& layout,
                                              LanguageCode language, const LineMoments& moments,
-                                             frame::CoutStream& out);
+                                             frame::CoutStream& out, const TimeWindow& window = {});
 
 } // namespace brezzet::runs

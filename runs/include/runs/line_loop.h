@@ -21,12 +21,15 @@ class LineMode {
     virtual void EndRead() {}
     // The input has ended, or a read failed: whatever is held back goes out.
     virtual void Finish() {}
+    // True once nothing more of the input can be written (sorted records
+    // past a window's end): the loop reads no further.
+    virtual bool Done() const { return false; }
 };
 
 // Reads the source to its end and hands every read's pieces to the mode,
 // between StartRead and EndRead. The stream writes its block before a read
 // that would wait. Ends at once, quietly, when the reader of the output has
-// gone.
+// gone, and after the read in which the mode is done.
 void RunLineLoop(Source& source, LineMode& mode, frame::CoutStream& out);
 
 } // namespace brezzet::runs

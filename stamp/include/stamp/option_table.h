@@ -104,4 +104,13 @@ bool IsWholeStampText(const OptionRow& row, std::string_view text);
 // stamp's moment.
 void CheckShift(RequestReading& r);
 
+// The time window (window_options.cpp): -filter's mode, -after: and
+// -before: read as -at: reads its moment, -sorted; once the walk is done,
+// whether the request is windowed and the window's own messages.
+void ChooseFilter(RequestReading& r, const String& text);
+void ReadAfter(RequestReading& r, const String& text);
+void ReadBefore(RequestReading& r, const String& text);
+void ReadSorted(RequestReading& r, const String& text);
+void CheckWindow(Request& request);
+
 } // namespace brezzet::stamp

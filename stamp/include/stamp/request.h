@@ -12,6 +12,7 @@
 #include "frame/stream.h"
 #include "pieces/stamp_layout.h"
 #include "platform/platform.h"
+#include "runs/window.h"
 #include "stamp/option_list.h"
 #include "stamp/settings.h"
 #include "zone/time_zone.h"
@@ -33,8 +34,17 @@ const Surroundings& SystemSurroundings();
 
 // What the command does: one stamp (the default), a stamp before every line
 // of standard input (-lines), every line's date converted (-convert), or the
-// texts of --help and --version.
-enum class Mode { kStamp, kLines, kConvert, kHelp, kVersion };
+// texts of --help and --version; the records of standard input in a time
+// window (-filter).
+enum class Mode {
+    kStamp,
+    kLines,
+    kConvert,
+    kHelp,
+    kVersion,
+    // The time window.
+    kFilter,
+};
 
 // A text written before the command's output: a message, what it is about
 // and a line end ("Unknown option -x"), or -help's usage text, whose last
@@ -65,6 +75,13 @@ struct Request {
     // -strict: a message line (or a fault the format engine writes into the
     // stamp) stops the command, written to standard error, with exit code 1.
     bool strict = false;
+
+    // The time window of -filter and -convert: -after:, -before:, -sorted.
+    runs::TimeWindow window;
+    // Under -filter, or with a window's option: the messages are errors,
+    // written to standard error, and the program ends with status 1 without
+    // reading its input.
+    bool windowed = false;
 };
 
 // The command line's arguments read: --help or --version anywhere as a
@@ -82,6 +99,12 @@ struct Request {
 // leaves the years 1 to 9999 is invalid. A -until: or -since: text that
 // names no moment is an invalid moment as well, and the span then ends at
 // the clock, as without either.
+//
+// Under -filter, or with -after:, -before: or -sorted, the request is
+// windowed; then a window's option without -filter or -convert ("Needs
+// -filter or -convert: -sorted"), and -until: or -since: under -filter,
+// which shows no piece ("The window is -after: and -before:,
+// not -until:TEXT"), are messages too, after the walk's.
 Request ReadRequest(const std::vector<String>& arguments, const Surroundings& surroundings);
 
 // Writes the messages, in turn.

@@ -51,6 +51,11 @@ const moment::ShownZone& ReadingZoneOf(const StampSettings& settings);
 reading::ReadingContext ReadingContextOf(const StampSettings& settings,
                                          moment::Instant clockReading);
 
+// A moment's text read as -at: reads it: by the layout of -in:, then by the
+// forms, in the settings' zone and language, against the clock's reading.
+std::optional<moment::Instant> ReadSettingMoment(const String& text, const StampSettings& settings,
+                                                 moment::Instant clockReading);
+
 // True for a language of the translation tables (en-US included) and for a
 // language of the locale table; the character-set field is not compared.
 bool IsStampLanguage(LanguageCode code);
