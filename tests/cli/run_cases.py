@@ -49,6 +49,8 @@ The case file is Python: it defines CASES, a list of dicts with
   memory_limit  the largest address space the program may use, in bytes
             (RLIMIT_AS) (optional; skipped under an emulator and with
             --sanitized, whose runtimes reserve far more)
+  stdin_unread  when true, the program must leave its standard input, a
+            file, where it stood: it read none of it (optional)
   stdout_windows  the expected bytes of the Windows build where they differ
             by design (optional; used with --windows)
   stdout_live  a function of a Clock giving the expected bytes, for stamps
@@ -385,6 +387,9 @@ def run_case(case, program_dir, preload, options):
                 proc = run_on_zone_clock(cmd, env, **run)
             else:
                 proc = subprocess.run(cmd, env=env, **run)
+            if case.get("stdin_unread") and input_fd is not None:
+                if os.lseek(input_fd, 0, os.SEEK_CUR) != 0:
+                    problems.append("standard input was read")
         finally:
             if pipe_end is not None:
                 os.close(pipe_end)
