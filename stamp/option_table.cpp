@@ -120,18 +120,6 @@ constexpr OptionRow kOptions[] = {
      "-convert every line of standard input with the date at its start (after blanks and a "
      "[) replaced by the stamp of its moment, eg brezzet -iso -convert -utc < syslog; "
      "-elapsed: and -delta: then count from the first and the previous converted line"},
-    // The time window.
-    {"-filter", kMode, ChooseFilter,
-     "-filter the lines of standard input as they stand, but for the records outside the "
-     "window of -after: and -before: (a record: a line whose date -convert finds, with the "
-     "lines after it that have none), eg brezzet -filter -after:08:00 -before:09:00 < app.log; "
-     "with -convert instead, the records kept are converted"},
-    {"-after:", kLateSetting, ReadAfter,
-     "-after:MOMENT keep the records at or after this moment, read as -at: reads its moment"},
-    {"-before:", kLateSetting, ReadBefore, "-before:MOMENT keep the records before this moment"},
-    {"-sorted", kLateSetting, ReadSorted,
-     "-sorted the records are in time order: a file on standard input is searched for "
-     "-after: and the run stops at the first record at or after -before:"},
     {"-elapsed:", kPiece, nullptr,
      "-elapsed:format time since the start: hours, minutes, seconds, milliseconds, "
      "microseconds, total seconds, total milliseconds, eg -elapsed:%02d:%02d:%02d.%03d"},
@@ -160,6 +148,20 @@ constexpr OptionRow kOptions[] = {
      "(1 day ago), short, short always, narrow, narrow always (3d ago); the signed count "
      "(int64) and its unit (year, month, week, day, hour, minute, second); under 24 hours "
      "apart in hours, minutes or seconds, else by the calendar dates, eg -relative:%1:s"},
+
+    // The time window.
+    {"-filter", kMode, ChooseFilter,
+     "-filter the lines of standard input as they stand, but for the records outside the "
+     "window of -after: and -before: (a record: a line whose date -convert finds, with the "
+     "lines after it that have none), eg brezzet -filter \"-after:2024-01-15 08:00\" "
+     "\"-before:2024-01-15 09:00\" < app.log; "
+     "with -convert instead, the records kept are converted"},
+    {"-after:", kLateSetting, ReadAfter,
+     "-after:MOMENT keep the records at or after this moment, read as -at: reads its moment"},
+    {"-before:", kLateSetting, ReadBefore, "-before:MOMENT keep the records before this moment"},
+    {"-sorted", kLateSetting, ReadSorted,
+     "-sorted the records are in time order: a file on standard input is searched for "
+     "-after: and the run stops at the first record at or after -before:"},
 };
 
 } // namespace

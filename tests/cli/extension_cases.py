@@ -80,7 +80,16 @@ HELP = USAGE + (
     b"clock) in the language's words: long (yesterday, in 3 days), long always numeric (1 day "
     b"ago), short, short always, narrow, narrow always (3d ago); the signed count (int64) and its "
     b"unit (year, month, week, day, hour, minute, second); under 24 hours apart in hours, minutes "
-    b"or seconds, else by the calendar dates, eg -relative:%1:s\r\n")
+    b"or seconds, else by the calendar dates, eg -relative:%1:s\r\n"
+    # The time window.
+    b"-filter the lines of standard input as they stand, but for the records outside the window "
+    b"of -after: and -before: (a record: a line whose date -convert finds, with the lines after it "
+    b"that have none), eg brezzet -filter \"-after:2024-01-15 08:00\" \"-before:2024-01-15 09:00\" "
+    b"< app.log; with -convert instead, the records kept are converted\r\n"
+    b"-after:MOMENT keep the records at or after this moment, read as -at: reads its moment\r\n"
+    b"-before:MOMENT keep the records before this moment\r\n"
+    b"-sorted the records are in time order: a file on standard input is searched for -after: "
+    b"and the run stops at the first record at or after -before:\r\n")
 
 VERSION = b"brezzet 0.1.0\r\n"
 
