@@ -67,7 +67,7 @@ echo "input: $(wc -l <"$log") lines, $(wc -c <"$log") bytes; sorted: $(wc -l <"$
 
 # The outputs agree.
 window=(-filter -after:2024-03-05T08:00:00Z -before:2024-03-05T09:00:00Z)
-dgrep_args=(-i '%Y-%m-%dT%H:%M:%SZ' '>=2024-03-05T08:00:00' '&&' '<2024-03-05T09:00:00')
+dgrep_args=(-i '%Y-%m-%dT%H:%M:%SZ' '>=2024-03-05T08:00:00 && <2024-03-05T09:00:00')
 "$brezzet" "${window[@]}" <"$log" >"$out/filter.out"
 dateutils.dgrep "${dgrep_args[@]}" <"$log" >"$out/dgrep.out"
 if ! cmp -s "$out/filter.out" "$out/dgrep.out"; then

@@ -243,6 +243,53 @@ TEST(Requests, ReadTheSettingsInTheSurroundingsHandedIn) {
     }
 }
 
+// The time window: its bounds read in the request's zone against the clock
+// handed in, and the requests that are windowed, with the window's own
+// messages after the walk's.
+TEST(Requests, ReadTheWindowAndWhetherTheRequestIsWindowed) {
+    const struct Row {
+        std::vector<String> args;
+        Mode mode;
+        bool windowed;
+        std::vector<Message> messages;
+    } rows[] = {
+        {{"-filter"}, Mode::kFilter, true, {}},
+        {{"-convert"}, Mode::kConvert, false, {}},
+        {{"-convert", "-sorted"}, Mode::kConvert, true, {}},
+        {{"-filter", "-lines"}, Mode::kLines, false, {}},
+        {{"-filter", "-x", "-after:nope"},
+         Mode::kFilter,
+         true,
+         {Line("Invalid moment ", "nope"), Line("Unknown option ", "-x")}},
+        {{"-sorted"}, Mode::kStamp, true, {Line("Needs -filter or -convert: ", "-sorted")}},
+        {{"-lines", "-before:2024-01-15"},
+         Mode::kLines,
+         true,
+         {Line("Needs -filter or -convert: ", "-before:2024-01-15")}},
+        {{"-filter", "-since:2024-01-15", "-until:2024-01-16"},
+         Mode::kFilter,
+         true,
+         {Line("The window is -after: and -before:, not ", "-since:2024-01-15"),
+          Line("The window is -after: and -before:, not ", "-until:2024-01-16")}},
+        {{"-convert", "-until:2024-01-16", "-after:2024-01-15"}, Mode::kConvert, true, {}},
+    };
+    for (const Row& row : rows) {
+        const Request r = ReadRequest(row.args, kFake);
+        EXPECT_EQ(r.mode, row.mode) << testing::PrintToString(row.args);
+        EXPECT_EQ(r.windowed, row.windowed) << testing::PrintToString(row.args);
+        EXPECT_EQ(r.messages, row.messages) << testing::PrintToString(row.args);
+    }
+    // Bounds without an offset in -from:'s zone, wherever it stands; a date
+    // without its year against the clock handed in.
+    const Request r = ReadRequest({"-filter", "-after:2024-01-15 10:00", "-before:Jan 15 12:00:00",
+                                   "-from:Test/Berlin", "-sorted"},
+                                  kFake);
+    ASSERT_TRUE(r.window.after && r.window.before);
+    EXPECT_EQ(r.window.after->seconds, 1705309200);  // 2024-01-15T09:00:00Z
+    EXPECT_EQ(r.window.before->seconds, 1705316400); // 2024-01-15T11:00:00Z
+    EXPECT_TRUE(r.window.sorted);
+}
+
 // The table's names: none begins another (so an entry has one row at most),
 // and every piece row (a whole-stamp one too) names a piece of the piece
 // table.
