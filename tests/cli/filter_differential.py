@@ -76,7 +76,8 @@ def make_log(rng, sorted_log):
             micro = rng.choice([0, 0, 0, rng.randrange(1, 1000000)])
             text, micro = dated_line(rng, seconds, micro, zone)
             moment = (seconds, micro)
-            tail = b" " + bytes(rng.choice(b"abc xyz=0123") for _ in range(rng.randrange(60)))
+            # after a blank and a bar: nothing a date could go on with
+            tail = b" | " + bytes(rng.choice(b"abc xyz=0123") for _ in range(rng.randrange(60)))
             if rng.randrange(40) == 0:
                 tail += b"L" * rng.randrange(4000, 9000)
             lines.append((moment, text + tail + end))
