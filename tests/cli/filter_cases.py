@@ -99,6 +99,36 @@ def kept(log, after, before):
 
 SORTED = sorted_log(40000)  # about 1.4 MB over 3 days
 
+LONG_LINE = 200 * 1024 * 1024
+CHUNK = b"y" * (1024 * 1024)
+
+
+def long_record(session):
+    """A dated line of 200 MB in the window, then one out of it: the first
+    passes whole, in a bounded memory, the second not at all."""
+    session.feed([b"2024-01-15T08:30:00Z "] + [CHUNK] * (LONG_LINE // len(CHUNK)) +
+                 [b"\n2024-01-15T09:30:00Z out\n"])
+    seen = {"head": b"", "count": 0, "tail": b""}
+
+    def each(chunk):
+        if len(seen["head"]) < 32:
+            seen["head"] += chunk[:32]
+        seen["count"] += len(chunk)
+        seen["tail"] = (seen["tail"] + chunk)[-8:]
+
+    session.read_to_end(each)
+    if not seen["head"].startswith(b"2024-01-15T08:30:00Z yyy"):
+        raise DialogError("output begins %r" % seen["head"])
+    if seen["count"] != 21 + LONG_LINE + 1 or seen["tail"] != b"yyyyyyy\n":
+        raise DialogError("%d bytes out, ending %r" % (seen["count"], seen["tail"]))
+
+def sorted_pipe(session):
+    """A pipe that stays open after a record past the window's end: the run
+    ends by itself."""
+    session.write(APP[:APP.index(b"    at later")])
+    session.read_to_end()
+
+
 CASES = [
     window("no bound keeps every byte", [], APP, APP),
     window("an hour: the start in, the end out", HOUR, APP, APP_HOUR),
@@ -138,6 +168,10 @@ CASES = [
     window("-sorted: before the first record", ["-sorted", "-before:2024-01-14"], SORTED, b""),
     window("-sorted: after the last record", ["-sorted", "-after:2024-02-01"], SORTED, b""),
     window("-sorted without a bound keeps every byte", ["-sorted"], APP, APP),
+    dict(name="a record of 200 MB passes in 32 MB", args=["-filter"] + HOUR, dialog=long_record,
+         memory_limit=32 * 1024 * 1024, clock=False),
+    dict(name="-sorted on a pipe stops at the end", args=["-filter", "-sorted"] + HOUR,
+         dialog=lambda session: sorted_pipe(session), stdout=APP_HOUR, clock=False),
     dict(name="-convert under a window converts the records it keeps",
          args=["-iso", "-convert", "-tz:Asia/Tokyo"] + HOUR, stdin=APP, clock=False,
          stdout=b"2024-01-15T17:00:00+09:00 ERROR boom\r\n"
