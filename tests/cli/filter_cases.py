@@ -15,8 +15,8 @@ def window(name, args, stdin, stdout, **extra):
 def error(name, args, message, **extra):
     """A request that fails: the message on standard error, nothing else."""
     case = dict(name=name, args=args, stdin=b"2024-01-15T08:30:00Z a line\n", stdout=b"",
-                stderr=message + b"\n", stderr_windows=message + b"\r\n", exit=1,
-                stdin_unread=True, clock=False)
+                stderr=message + b"\n", stderr_windows=message.replace(b"\n", b"\r\n") + b"\r\n",
+                exit=1, stdin_unread=True, clock=False)
     case.update(extra)
     return case
 
