@@ -275,7 +275,8 @@ CASES = [
 # A weekday alone, once refused, is a relative text: the first such day on or
 # after today (the fixed clock's Monday is today).
 CASES += [at("a weekday alone is the first on or after today", ISO + ["-at:Mon"],
-             b"2024-01-15T00:00:00+00:00", clock=True)]
+             b"2024-01-15T00:00:00+00:00", clock=True,
+             fixed_clock="the weekday is counted from the fixed clock's day in UTC")]
 
 
 # -file: a file's or folder's modification time, with its fraction (Windows
