@@ -45,11 +45,12 @@ CivilDate AddDays(const CivilDate& date, std::int64_t days) {
     return DateOfDayNumber(DayNumberOf(date) + days);
 }
 
-std::optional<CivilDate> AddToDate(const CivilDate& date, const DateDuration& duration) {
+std::optional<CivilDate> AddToDate(const CivilDate& date, const DateDuration& duration,
+                                   const DaySet* workweek) {
     const std::optional<std::int64_t> months = TotalOf(duration.years, 12, duration.months);
     const std::optional<std::int64_t> days = TotalOf(duration.weeks, 7, duration.days);
     if (!InYears(date.year) || !months || !days || !Within(*months, kMaxMonths) ||
-        !Within(*days, kMaxDays))
+        !Within(*days, kMaxDays) || !Within(duration.businessDays, kMaxDays))
         return std::nullopt;
     // 1. Years and months.
     CivilDate moved = AddMonths(date, *months);
@@ -57,8 +58,14 @@ std::optional<CivilDate> AddToDate(const CivilDate& date, const DateDuration& du
     // 2. Weeks and days, as calendar days.
     moved = AddDays(moved, *days);
     if (!InYears(moved.year)) return std::nullopt;
-    // 3. Business days, once there are any, from the date reached here.
-    return moved;
+    // 3. Business days, from the date reached here.
+    if (duration.businessDays == 0) return moved;
+    static const DaySet kWeekend = DaySet().Workweek();
+    const std::optional<std::int64_t> day =
+        (workweek ? *workweek : kWeekend)
+            .OutsideDaysAfter(DayNumberOf(moved), duration.businessDays);
+    if (!day) return std::nullopt;
+    return DateOfDayNumber(*day);
 }
 
 } // namespace brezzet::moment

@@ -15,13 +15,16 @@ constexpr std::int64_t kNanosecondsPerSecond = 1000000000;
 
 } // namespace
 
-std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOffsetAt& offsetAt) {
+std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOffsetAt& offsetAt,
+                               const DaySet* workweek) {
     std::optional<WallClock> wall = WallClockAt(instant.seconds, offsetAt);
     if (!wall) return std::nullopt;
     std::int64_t seconds = instant.seconds;
-    if (shift.months != 0 || shift.days != 0) {
-        const std::optional<CivilDate> moved =
-            AddToDate(DateOf(wall->civil), {.months = shift.months, .days = shift.days});
+    if (shift.months != 0 || shift.days != 0 || shift.businessDays != 0) {
+        const std::optional<CivilDate> moved = AddToDate(
+            DateOf(wall->civil),
+            {.months = shift.months, .days = shift.days, .businessDays = shift.businessDays},
+            workweek);
         if (!moved) return std::nullopt;
         std::optional<std::int64_t> resolved =
             ResolveWallTime(OnDate(wall->civil, *moved), offsetAt, std::nullopt);

@@ -11,7 +11,7 @@ constexpr int kMaxDigits = 9;
 
 // Which sum an amount adds to, and how many of the sum's units one of the
 // amount's units is.
-enum class Sum { kMonths, kDays, kSeconds };
+enum class Sum { kMonths, kDays, kBusinessDays, kSeconds };
 
 struct Unit {
     std::string_view name;
@@ -20,9 +20,15 @@ struct Unit {
 };
 
 constexpr Unit kUnits[] = {
-    {"y", Sum::kMonths, 12}, {"mo", Sum::kMonths, 1},    {"w", Sum::kDays, 7},
-    {"d", Sum::kDays, 1},    {"h", Sum::kSeconds, 3600}, {"min", Sum::kSeconds, 60},
+    {"y", Sum::kMonths, 12},
+    {"mo", Sum::kMonths, 1},
+    {"w", Sum::kDays, 7},
+    {"d", Sum::kDays, 1},
+    {"h", Sum::kSeconds, 3600},
+    {"min", Sum::kSeconds, 60},
     {"s", Sum::kSeconds, 1},
+    // Business days.
+    {"b", Sum::kBusinessDays, 1},
 };
 
 const Unit* FindUnit(std::string_view letters) {
@@ -35,6 +41,7 @@ std::int64_t& SumOf(Shift& shift, Sum sum) {
     switch (sum) {
     case Sum::kMonths: return shift.months;
     case Sum::kDays: return shift.days;
+    case Sum::kBusinessDays: return shift.businessDays;
     default: return shift.seconds;
     }
 }

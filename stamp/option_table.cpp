@@ -162,6 +162,23 @@ constexpr OptionRow kOptions[] = {
     {"-sorted", kLateSetting, ReadSorted,
      "-sorted the records are in time order: a file on standard input is searched for "
      "-after: and the run stops at the first record at or after -before:"},
+
+    // Runs of stamps.
+    {"-every:", kLateSetting, ReadEvery,
+     "-every:STEP a run of stamps, one a line: the stamp's moment, then that moment plus 1, 2, "
+     "3... times STEP, written as -shift:'s AMOUNTS, eg -every:1d, -every:1mo, -every:-1w or "
+     "-every:1b, up to -to:, -count: or the year 9999; its messages go to standard error and "
+     "leave it out"},
+    {"-to:", kLateSetting, ReadTo,
+     "-to:MOMENT the run's last stamp is at or before MOMENT (at or after it for a run back), "
+     "read as -at: reads it"},
+    {"-count:", kSetting, ReadCount, "-count:N the run ends after N stamps"},
+    {"-skip:", kLateSetting, ReadSkip,
+     "-skip:LIST days a run leaves out and business days (-shift:'s and -every:'s unit b, "
+     "-span:'s argument 15) step over: weekdays named in English or the -lang: language (mon, "
+     "Mo), ISO dates 2024-12-25, ranges 2024-12-24..2024-12-31 and @FILE, a file of them one a "
+     "line with # comments; business days leave out Saturday and Sunday too unless LIST names "
+     "a weekday"},
 };
 
 } // namespace

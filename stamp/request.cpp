@@ -30,6 +30,7 @@ void ReadSettingsOf(RequestReading& r, const std::vector<const OptionRow*>& rows
             if (rows[r.entry] && rows[r.entry]->kind == kind)
                 rows[r.entry]->read(r, TextAfter(options[r.entry], *rows[r.entry]));
     CheckShift(r);
+    CheckEvery(r);
     for (std::optional<Message>& message : r.said)
         if (message) r.request.messages.push_back(std::move(*message));
 }
@@ -122,6 +123,7 @@ Request ReadRequest(const std::vector<String>& arguments, const Surroundings& su
         }
     }
     CheckWindow(request);
+    ChooseRun(request);
     return request;
 }
 

@@ -11,8 +11,6 @@ namespace brezzet::stamp {
 
 namespace {
 
-// A moment's text, read by the layout of -in: and then by the forms, in the
-// settings' zone and language.
 // A relative text ("yesterday", "vor 3 Tagen") as the moment it names from
 // the clock, on the wall clock of the zone dates are read in.
 std::optional<moment::Instant> RelativeInstantOf(const String& text, const StampSettings& settings,
@@ -22,6 +20,8 @@ std::optional<moment::Instant> RelativeInstantOf(const String& text, const Stamp
     if (!relative) return std::nullopt;
     return moment::ResolveRelative(*relative, clockReading, ReadingZoneOf(settings).Offsets());
 }
+
+} // namespace
 
 std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings,
                                             moment::Instant clockReading) {
@@ -33,6 +33,8 @@ std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSetti
     if (!read) return RelativeInstantOf(text, settings, clockReading);
     return moment::InstantInZone(*read, ReadingZoneOf(settings).Offsets());
 }
+
+namespace {
 
 // A zone named by -tz: or -from:, a fixed offset or a zone of the database,
 // or none with the message line.
@@ -67,7 +69,8 @@ moment::Instant Started(const StampSettings& settings, moment::Instant instant) 
 moment::Instant Computed(const StampSettings& settings, moment::Instant instant) {
     instant = Started(settings, instant);
     if (!settings.shift) return instant;
-    return moment::ShiftBy(instant, *settings.shift, settings.zone.Offsets()).value_or(instant);
+    return moment::ShiftBy(instant, *settings.shift, settings.zone.Offsets(), &settings.workweek)
+        .value_or(instant);
 }
 
 } // namespace
@@ -173,7 +176,7 @@ void CheckShift(RequestReading& r) {
     if (!r.shiftEntry ||
         (settings.shift &&
          moment::ShiftBy(Started(settings, settings.moment.value_or(r.surroundings.clock())),
-                         *settings.shift, settings.zone.Offsets())))
+                         *settings.shift, settings.zone.Offsets(), &settings.workweek)))
         return;
     settings.shift.reset();
     r.said[*r.shiftEntry] = Message{"Invalid shift ", r.shiftText, true};

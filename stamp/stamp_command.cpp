@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "runs/convert.h"
 #include "runs/filter.h"
+#include "runs/every.h"
 #include "runs/lines.h"
 #include "runs/single.h"
 #include "stamp/run_moments.h"
@@ -41,11 +42,39 @@ bool StoppedStrictly(const Request& request, const String& stamp) {
     return true;
 }
 
+// A run of stamps is for scripts and loops, where a message on standard
+// output would be taken for an element: its messages go to standard error,
+// each ended as the platform ends a line, and then it writes nothing and
+// fails.
+void StampRun(const Request& request, std::int64_t start) {
+    if (!request.messages.empty()) {
+        frame::CoutStream& err = frame::ConsoleErrors();
+        for (const Message& message : request.messages) {
+            err.PutText(message.text.c_str());
+            err.PutString(message.subject);
+            if (message.endsLine) err.PutRaw(platform::kLineEnd, sizeof platform::kLineEnd - 1);
+        }
+        err.Flush();
+        frame::ApplicationExitCode() = 1;
+        return;
+    }
+    const StampSettings& settings = request.settings;
+    const moment::Instant clock = moment::ReadClock();
+    const moment::ZonedMoment first = StampMomentOf(settings, clock);
+    const moment::MomentRun run({first.epochSeconds, first.nanosecond}, *settings.every,
+                                settings.zone.Offsets(), &settings.workweek);
+    const runs::RunOfStamps stamps{run,           run.Direction(), settings.zone,
+                                   settings.skip, settings.to,     settings.count};
+    runs::StampRun(request.pieces, request.language, stamps, SettingsMoments(settings), clock,
+                   platform::ReadMonotonicClock() - start, frame::ConsoleOutput());
+}
+
 } // namespace
 
 void StampCommand() {
     const std::int64_t start = platform::ReadMonotonicClock();
     const Request request = ReadRequest(frame::CommandLineArgs(), SystemSurroundings());
+    if (request.mode == Mode::kRun) return StampRun(request, start);
     frame::CoutStream& out = frame::ConsoleOutput();
     if (request.strict && (request.mode == Mode::kLines || request.mode == Mode::kConvert) &&
         StoppedStrictly(request, StampAt(request, moment::ReadClock(), 0)))
@@ -72,7 +101,8 @@ void StampCommand() {
     case Mode::kLines:
         return runs::StampLines(request.pieces, request.language, SettingsMoments(request.settings),
                                 request.separator, start);
-    case Mode::kStamp: break;
+    case Mode::kStamp:
+    case Mode::kRun: break;
     }
     if (!stamp) {
         const moment::Instant clock = moment::ReadClock();

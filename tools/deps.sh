@@ -14,7 +14,7 @@ set -euo pipefail
 # version resources and manifests back with pefile (python3-pefile).
 case "${1:-build}" in
   build) packages=(cmake ninja-build g++ python3 tzdata) ;;
-  test) packages=(cmake ninja-build g++ python3 tzdata mawk dash libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core nodejs npm) ;;
+  test) packages=(cmake ninja-build g++ python3 tzdata mawk dash libgtest-dev libgmock-dev faketime python3-babel locales unicode-cldr-core nodejs npm dateutils) ;;
   package) packages=(cmake ninja-build g++ python3 tzdata dpkg-dev file lintian) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools python3-pefile) ;;
   fuzz) packages=(cmake ninja-build python3 tzdata clang-14 libclang-rt-14-dev) ;;

@@ -1,7 +1,7 @@
 // Arithmetic on dates of the proleptic Gregorian calendar, in one written
 // order, the order of Temporal's dateAdd: the years and months first, the day
 // of the month kept within the month reached, then the weeks and days as
-// calendar days. Every move of a date by calendar units goes through here:
+// calendar days, then business days. Every move of a date by calendar units goes through here:
 // -shift:'s, the span's count of months and -start:'s way back to Monday.
 // No time of day and no zone are involved.
 #pragma once
@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "moment/civil_time.h"
+#include "moment/day_set.h"
 
 namespace brezzet::moment {
 
@@ -61,18 +62,23 @@ CivilDate AddDays(const CivilDate& date, std::int64_t days);
 struct DateDuration {
     std::int64_t years = 0, months = 0; // twelve months to a year
     std::int64_t weeks = 0, days = 0;   // seven days to a week
-    // Business days will join here, the last amount of the order below.
+    std::int64_t businessDays = 0;      // days outside the workweek's set
 };
 
 // The date moved by the duration, one step after the other:
 // 1. the years and months, together as months, as AddMonths moves by them;
 // 2. the weeks and days, together as calendar days, from the date that the
 //    months reach;
-// 3. (reserved) business days: counted from the date that the calendar
-//    days reach, when they are added; the duration has no such amount yet.
+// 3. the business days, from the date that the calendar days reach: the
+//    n-th day after it (before it, for n < 0) that the workweek's set does
+//    not hold (DaySet::OutsideDaysAfter; Saturday and Sunday without one),
+//    so from a day of the set +1 is the next business day and -1 the one
+//    before.
 // None when the date, or the date that a step reaches, lies outside the years
 // 1 to 9999: a step that leaves them ends the move, even where a later step
-// would come back.
-std::optional<CivilDate> AddToDate(const CivilDate& date, const DateDuration& duration);
+// would come back; none too for business days of a set that holds every
+// weekday.
+std::optional<CivilDate> AddToDate(const CivilDate& date, const DateDuration& duration,
+                                   const DaySet* workweek = nullptr);
 
 } // namespace brezzet::moment

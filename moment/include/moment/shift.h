@@ -7,25 +7,27 @@
 #include <optional>
 #include <string_view>
 
+#include "moment/day_set.h"
 #include "moment/instant.h"
 
 namespace brezzet::moment {
 
 // What a -shift: text adds up to, each sum signed: months (twelve to a
-// year), calendar days (seven to a week) and elapsed seconds (hours, minutes
-// and seconds) with the nanoseconds of an ISO 8601 duration's fraction
-// (below a second, of the seconds' sign).
+// year), calendar days (seven to a week), business days and elapsed seconds
+// (hours, minutes and seconds) with the nanoseconds of an ISO 8601 duration's
+// fraction (below a second, of the seconds' sign).
 struct Shift {
     std::int64_t months = 0;
     std::int64_t days = 0;
     std::int64_t seconds = 0;
     std::int64_t nanoseconds = 0;
+    std::int64_t businessDays = 0;
     friend bool operator==(const Shift&, const Shift&) = default;
 };
 
 // Reads one or more groups, each a sign (+ or -; the first group may leave
 // it out, meaning +) and one or more amounts N UNIT: N of 1 to 9 digits and
-// UNIT one of y, mo, w, d, h, min, s in any ASCII case ("m" alone is not a
+// UNIT one of y, mo, w, d, b (business days), h, min, s in any ASCII case ("m" alone is not a
 // unit: it could mean months or minutes). The sign counts for every amount of
 // its group: "-1d12h" is back a day and twelve hours, "+1mo-1d" forward a
 // month and back a day. Nothing else may stand anywhere, not a blank: else
@@ -43,14 +45,16 @@ std::optional<Shift> ReadShift(std::string_view text);
 // The moment moved by the shift on the zone's wall clock:
 // 1. the months, the day of the month kept or, past the end of a shorter
 //    month, made its last day (01-31 plus a month is 02-29 or 02-28);
-// 2. the days, as calendar days with the wall-clock time kept (steps 1 and
-//    2 are AddToDate's); the civil time reached is resolved as
-//    ResolveWallTime does with no preferred offset (skipped: on by the skip;
-//    shown twice: the earlier). When the months and the days are both zero,
-//    steps 1 and 2 are not taken at all;
+// 2. the days, as calendar days with the wall-clock time kept, then the
+//    business days, counted against the workweek (Saturday and Sunday
+//    without one; steps 1 and 2 are AddToDate's); the civil time reached is
+//    resolved as ResolveWallTime does with no preferred offset (skipped: on
+//    by the skip; shown twice: the earlier). When the months, the days and
+//    the business days are all zero, steps 1 and 2 are not taken at all;
 // 3. the seconds and nanoseconds, as elapsed time.
 // The moment's nanoseconds are kept but for the shift's. None when the wall clock of the moment, or
 // of any step, lies outside the years 1 to 9999, or the zone knows no offset where one is needed.
-std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOffsetAt& offsetAt);
+std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOffsetAt& offsetAt,
+                               const DaySet* workweek = nullptr);
 
 } // namespace brezzet::moment

@@ -56,6 +56,9 @@ struct RequestReading {
     // The -shift: entry and its text, checked once the moment is known.
     std::optional<std::size_t> shiftEntry;
     String shiftText;
+    // The -every: entry and its text, checked once the moment is known.
+    std::optional<std::size_t> everyEntry;
+    String everyText;
 
     void Say(const char* message, std::string_view subject) {
         said[entry] = Message{message, String(subject), true};
@@ -112,5 +115,18 @@ void ReadAfter(RequestReading& r, const String& text);
 void ReadBefore(RequestReading& r, const String& text);
 void ReadSorted(RequestReading& r, const String& text);
 void CheckWindow(Request& request);
+
+// The readers of a run's settings (run_settings.cpp): -every:, -to:,
+// -count: and -skip:.
+void ReadEvery(RequestReading& r, const String& text);
+void ReadTo(RequestReading& r, const String& text);
+void ReadCount(RequestReading& r, const String& text);
+void ReadSkip(RequestReading& r, const String& text);
+// Once every entry is read: the step is valid when it moves the run's first
+// element; a -shift: with business days is checked against -skip:'s days.
+void CheckEvery(RequestReading& r);
+// After the walk: a request with -every: is a run, "Cannot combine -every:
+// with -lines" (or -convert) when a line mode was chosen too.
+void ChooseRun(Request& request);
 
 } // namespace brezzet::stamp

@@ -33,9 +33,9 @@ struct Surroundings {
 const Surroundings& SystemSurroundings();
 
 // What the command does: one stamp (the default), a stamp before every line
-// of standard input (-lines), every line's date converted (-convert), or the
+// of standard input (-lines), every line's date converted (-convert), the
 // texts of --help and --version; the records of standard input in a time
-// window (-filter).
+// window (-filter), or a run of stamps (-every:).
 enum class Mode {
     kStamp,
     kLines,
@@ -44,6 +44,8 @@ enum class Mode {
     kVersion,
     // The time window.
     kFilter,
+    // A run of stamps, one a line (-every:).
+    kRun,
 };
 
 // A text written before the command's output: a message, what it is about

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lang/lookup.h"
+#include "moment/day_set.h"
 #include "moment/moment.h"
 #include "moment/shift.h"
 #include "moment/shown_zone.h"
@@ -34,7 +35,22 @@ struct StampSettings {
     std::optional<moment::Shift> shift;     // -shift:
     std::optional<SpanEnd> spanEnd;         // -until: or -since:, the later, when it reads
     std::optional<reading::Layout> layout;  // -in:, when it compiles: read before the forms
+
+    // A run of stamps: -every:'s step, its ends -to: and -count:, and the
+    // days -skip: leaves out; business days count against the workweek, the
+    // skipped days with Saturday and Sunday unless -skip: names a weekday.
+    std::optional<moment::Shift> every;
+    std::optional<moment::Instant> to;
+    std::optional<std::int64_t> count;
+    moment::DaySet skip;
+    moment::DaySet workweek = moment::DaySet().Workweek();
 };
+
+// A moment's text, read by the layout of -in: and then by the forms, in the
+// settings' zone and language (-at:'s reading, also -until:'s, -since:'s and
+// -to:'s).
+std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings,
+                                            moment::Instant clockReading);
 
 // What a stamp shows for one reading of the clock: the settings' own moment
 // when they name one, else the reading, taken back to the start of its unit
