@@ -226,4 +226,9 @@ RelativeAmount RelativeAmountOf(Instant moment, const CivilDate& momentDate, Ins
     return {date.days, RelativeUnit::kDay};
 }
 
+std::int64_t BusinessDaysBetween(std::int64_t fromDay, std::int64_t toDay, const DaySet& workweek) {
+    return fromDay <= toDay ? workweek.CountOutside(fromDay, toDay)
+                            : -workweek.CountOutside(toDay, fromDay);
+}
+
 } // namespace brezzet::moment

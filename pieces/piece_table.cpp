@@ -85,8 +85,9 @@ PieceArguments SpanArguments(const moment::ZonedMoment&, const StampDurations& d
              Value(int(s.days)), Value(int(s.hours)), Value(s.minutes), Value(s.seconds),
              Value(s.milliseconds), Value(int(s.wholeDays)), Value(seconds / 3600),
              Value(seconds / 60), Value(seconds),
-             Value(seconds * 1000 + s.elapsedNanoseconds / 1000000), Value(moment::SpanText(s))},
-            14};
+             Value(seconds * 1000 + s.elapsedNanoseconds / 1000000), Value(moment::SpanText(s)),
+             Value(int(s.businessDays))},
+            15};
 }
 
 // Whether the kept key holds the numbers; it holds them afterwards.
@@ -198,7 +199,8 @@ constexpr Piece kPieces[] = {
     {"-delta:", 0, nullptr, DeltaArguments, KeepDelta, PieceNeeds::kDurations},
     // sign ("-" or ""), years, months, days, hours, minutes, seconds,
     // milliseconds, whole days, total hours, minutes, seconds and
-    // milliseconds (int64), the ISO 8601 duration; built every time
+    // milliseconds (int64), the ISO 8601 duration, business days; built
+    // every time
     {"-span:", 0, nullptr, SpanArguments, nullptr, PieceNeeds::kSpan},
 
     // Other programs' format texts, the whole stamp; built every time.

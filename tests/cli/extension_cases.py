@@ -89,7 +89,20 @@ HELP = USAGE + (
     b"-after:MOMENT keep the records at or after this moment, read as -at: reads its moment\r\n"
     b"-before:MOMENT keep the records before this moment\r\n"
     b"-sorted the records are in time order: a file on standard input is searched for -after: "
-    b"and the run stops at the first record at or after -before:\r\n")
+    b"and the run stops at the first record at or after -before:\r\n"
+    # Runs of stamps.
+    b"-every:STEP a run of stamps, one a line: the stamp's moment, then that moment plus 1, 2, "
+    b"3... times STEP, written as -shift:'s AMOUNTS, eg -every:1d, -every:1mo, -every:-1w or "
+    b"-every:1b, up to -to:, -count: or the year 9999; its messages go to standard error and "
+    b"leave it out\r\n"
+    b"-to:MOMENT the run's last stamp is at or before MOMENT (at or after it for a run back), "
+    b"read as -at: reads it\r\n"
+    b"-count:N the run ends after N stamps\r\n"
+    b"-skip:LIST days a run leaves out and business days (-shift:'s and -every:'s unit b, "
+    b"-span:'s argument 15) step over: weekdays named in English or the -lang: language (mon, "
+    b"Mo), ISO dates 2024-12-25, ranges 2024-12-24..2024-12-31 and @FILE, a file of them one a "
+    b"line with # comments; business days leave out Saturday and Sunday too unless LIST names "
+    b"a weekday\r\n")
 
 VERSION = b"brezzet 0.1.0\r\n"
 

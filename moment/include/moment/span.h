@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "moment/date_arithmetic.h"
+#include "moment/day_set.h"
 #include "moment/instant.h"
 #include "text/utf.h"
 
@@ -30,6 +31,10 @@ struct Span {
     // The elapsed time: whole seconds and the nanoseconds beyond them.
     std::int64_t elapsedSeconds = 0;
     int elapsedNanoseconds = 0;
+    // The business days from the first moment's date to the second's, with
+    // the span's sign (SpanUntil and SpanSince leave it 0; the command counts
+    // them against its workweek: BusinessDaysBetween).
+    std::int64_t businessDays = 0;
     friend bool operator==(const Span&, const Span&) = default;
 };
 
@@ -55,6 +60,11 @@ Span SpanUntil(Instant from, Instant to, const ZoneOffsetAt& offsetAt);
 // from.since(to, { largestUnit: "years" }): from.until(to) with the sign
 // turned (not to.until(from), which differs at the ends of months).
 Span SpanSince(Instant from, Instant to, const ZoneOffsetAt& offsetAt);
+
+// The business days D with from < D <= to, of day numbers, against the
+// workweek: negative, those with to < D <= from, when to comes first. So
+// from plus that many business days is to, when both are business days.
+std::int64_t BusinessDaysBetween(std::int64_t fromDay, std::int64_t toDay, const DaySet& workweek);
 
 // The span as Temporal's Duration.prototype.toString() writes it: "P1M1D",
 // "-PT1H30M", "PT1.5S", "PT0S" (the fraction with its trailing zeros cut).

@@ -55,7 +55,7 @@ enum class PieceNeeds {
 };
 
 inline constexpr int kMaxIntArguments = 5;
-inline constexpr int kMaxArguments = 14;
+inline constexpr int kMaxArguments = 15;
 
 // A piece's arguments, built in place.
 struct PieceArguments {
