@@ -1,5 +1,8 @@
 #include "moment/run.h"
 
+#include "moment/date_arithmetic.h"
+#include "moment/wall_time.h"
+
 namespace brezzet::moment {
 
 namespace {
@@ -18,10 +21,49 @@ std::optional<Shift> TimesShift(const Shift& step, std::int64_t k) {
     return shift;
 }
 
+MomentRun::MomentRun(Instant start, const Shift& step, const ShownZone& zone,
+                     const DaySet* workweek)
+    : start_(start), step_(step), zone_(zone), offsetAt_(zone.Offsets()), workweek_(workweek) {
+    if (step.seconds == 0 && (zone.IsUtc() || zone.Rules()))
+        if (const std::optional<WallClock> wall = WallClockAt(start.seconds, offsetAt_))
+            startWall_ = wall->civil;
+}
+
+std::optional<Instant> MomentRun::Quick(const Shift& shift) const {
+    std::int64_t asUtc = 0;
+    if (shift.months == 0 && shift.businessDays == 0) {
+        // Calendar days alone: the day number moves, the time of day stays.
+        constexpr std::int64_t kFirstDay = DaysFromCivil(1, 1, 1);
+        constexpr std::int64_t kLastDay = DaysFromCivil(9999, 12, 31);
+        const std::int64_t day = DayNumberOf(DateOf(*startWall_));
+        if (shift.days < kFirstDay - day || shift.days > kLastDay - day) return std::nullopt;
+        asUtc = SecondsFromCivil(*startWall_) + shift.days * kSecondsPerDay;
+    } else {
+        const std::optional<CivilDate> date = AddToDate(
+            DateOf(*startWall_),
+            {.months = shift.months, .days = shift.days, .businessDays = shift.businessDays},
+            workweek_);
+        if (!date) return std::nullopt;
+        asUtc = SecondsFromCivil(OnDate(*startWall_, *date));
+    }
+    if (zone_.IsUtc()) return Instant{asUtc, start_.nanosecond};
+    for (int tries = 0; tries < 2; ++tries) {
+        if (span_.state) {
+            const std::int64_t seconds = asUtc - span_.state->utcOffset;
+            if (seconds - kSecondsPerDay >= span_.begin && seconds + kSecondsPerDay < span_.end)
+                return Instant{seconds, start_.nanosecond};
+        }
+        span_ = zone_.Rules()->SpanAt(asUtc - (span_.state ? span_.state->utcOffset : 0));
+    }
+    return std::nullopt;
+}
+
 std::optional<Instant> MomentRun::At(std::int64_t k) const {
     if (k == 0) return start_;
     const std::optional<Shift> shift = TimesShift(step_, k);
     if (!shift) return std::nullopt;
+    if (startWall_)
+        if (const std::optional<Instant> quick = Quick(*shift)) return quick;
     return ShiftBy(start_, *shift, offsetAt_, workweek_);
 }
 

@@ -149,7 +149,7 @@ void CheckEvery(RequestReading& r) {
     if (settings.every) {
         const moment::ZonedMoment start = StampMomentOf(settings, r.surroundings.clock());
         const moment::MomentRun run({start.epochSeconds, start.nanosecond}, *settings.every,
-                                    settings.zone.Offsets(), &settings.workweek);
+                                    settings.zone, &settings.workweek);
         if (run.Direction() != 0) return;
     }
     settings.every.reset();

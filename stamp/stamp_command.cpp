@@ -62,7 +62,7 @@ void StampRun(const Request& request, std::int64_t start) {
     const moment::Instant clock = moment::ReadClock();
     const moment::ZonedMoment first = StampMomentOf(settings, clock);
     const moment::MomentRun run({first.epochSeconds, first.nanosecond}, *settings.every,
-                                settings.zone.Offsets(), &settings.workweek);
+                                settings.zone, &settings.workweek);
     const runs::RunOfStamps stamps{run,           run.Direction(), settings.zone,
                                    settings.skip, settings.to,     settings.count};
     runs::StampRun(request.pieces, request.language, stamps, SettingsMoments(settings), clock,

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <utility>
 
+#include "moment/civil_time.h"
 #include "moment/day_set.h"
 #include "moment/instant.h"
 #include "moment/shift.h"
+#include "moment/shown_zone.h"
+#include "zone/zone_state.h"
 
 namespace brezzet::moment {
 
@@ -19,13 +21,16 @@ std::optional<Shift> TimesShift(const Shift& step, std::int64_t k);
 
 class MomentRun {
   public:
-    // The workweek (for business days; none: Saturday and Sunday) must
-    // outlive the run.
-    MomentRun(Instant start, const Shift& step, ZoneOffsetAt offsetAt, const DaySet* workweek)
-        : start_(start), step_(step), offsetAt_(std::move(offsetAt)), workweek_(workweek) {}
+    // The zone and the workweek (for business days; none: Saturday and
+    // Sunday) must outlive the run.
+    MomentRun(Instant start, const Shift& step, const ShownZone& zone, const DaySet* workweek);
 
     // Element k (element 0 the start); none where it cannot be taken (its
-    // wall clock leaves the years 1 to 9999).
+    // wall clock leaves the years 1 to 9999). ShiftBy(start, k times the
+    // step), which for a step of calendar units alone in UTC or a database
+    // zone is worked out from the start's wall clock, and from the zone's
+    // state of the element before when the element's wall-clock time lies a
+    // day or more inside that state (no other offset can show it then).
     std::optional<Instant> At(std::int64_t k) const;
 
     // Which way the run goes: the sign of element 1 against element 0; 0
@@ -34,10 +39,17 @@ class MomentRun {
     int Direction() const;
 
   private:
+    // The element of a step of calendar units on the wall clock of UTC or a
+    // database zone; none where ShiftBy must work it out.
+    std::optional<Instant> Quick(const Shift& shift) const;
+
     Instant start_;
     Shift step_;
+    const ShownZone& zone_;
     ZoneOffsetAt offsetAt_;
     const DaySet* workweek_;
+    std::optional<CivilTime> startWall_; // for Quick, when it serves
+    mutable zone::StateSpan span_;       // of the last element's state
 };
 
 } // namespace brezzet::moment
