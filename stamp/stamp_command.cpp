@@ -58,18 +58,23 @@ void StampRun(const Request& request, std::int64_t start) {
         frame::ApplicationExitCode() = 1;
         return;
     }
+    RunAt(request, moment::ReadClock(), platform::ReadMonotonicClock() - start,
+          frame::ConsoleOutput());
+}
+
+} // namespace
+
+void RunAt(const Request& request, moment::Instant clockReading, std::int64_t sinceStart,
+           frame::CoutStream& out) {
     const StampSettings& settings = request.settings;
-    const moment::Instant clock = moment::ReadClock();
-    const moment::ZonedMoment first = StampMomentOf(settings, clock);
+    const moment::ZonedMoment first = StampMomentOf(settings, clockReading);
     const moment::MomentRun run({first.epochSeconds, first.nanosecond}, *settings.every,
                                 settings.zone, &settings.workweek);
     const runs::RunOfStamps stamps{run,           run.Direction(), settings.zone,
                                    settings.skip, settings.to,     settings.count};
-    runs::StampRun(request.pieces, request.language, stamps, SettingsMoments(settings), clock,
-                   platform::ReadMonotonicClock() - start, frame::ConsoleOutput());
+    runs::StampRun(request.pieces, request.language, stamps, SettingsMoments(settings),
+                   clockReading, sinceStart, out);
 }
-
-} // namespace
 
 void StampCommand() {
     const std::int64_t start = platform::ReadMonotonicClock();

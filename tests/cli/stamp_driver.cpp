@@ -37,7 +37,7 @@ std::vector<String> SplitAtTabs(const std::string& line) {
 }
 
 void RunLines() {
-    frame::Stream& out = frame::ConsoleOutput();
+    frame::CoutStream& out = frame::ConsoleOutput();
     for (std::string line; std::getline(std::cin, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::vector<String> arguments = SplitAtTabs(line);
@@ -52,7 +52,12 @@ void RunLines() {
         surroundings.clock = [] { return CaseClock(); };
         const stamp::Request request = stamp::ReadRequest(arguments, surroundings);
         stamp::WriteMessages(request.messages, out);
-        out.PutString(stamp::StampAt(request, clock, 0));
+        if (request.mode == stamp::Mode::kRun) {
+            // A run's lines, each ended by "\n" (on Windows "\r\n").
+            if (request.messages.empty()) stamp::RunAt(request, clock, 0, out);
+        } else {
+            out.PutString(stamp::StampAt(request, clock, 0));
+        }
         out.PutText("\x1e\n");
     }
 }

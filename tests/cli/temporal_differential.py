@@ -47,6 +47,7 @@ import datetime
 import json
 import os
 import random
+import shutil
 import subprocess
 import sys
 import zoneinfo
@@ -266,6 +267,95 @@ def random_shift(rng):
     return "".join(groups), months, days, seconds
 
 
+RUN_UNITS = {"y": (12, 0, 0, 0), "mo": (1, 0, 0, 0), "w": (0, 7, 0, 0), "d": (0, 1, 0, 0),
+             "b": (0, 0, 1, 0), "h": (0, 0, 0, 3600), "min": (0, 0, 0, 60), "s": (0, 0, 0, 1)}
+WEEKDAY_NAMES = ["mon", "Tue", "WED", "thursday", "fri", "Sat", "sun"]
+
+
+def random_step(rng, units):
+    """A step or shift of one or two groups, each with one or two of the units:
+    (text, months, days, business days, seconds)."""
+    groups, sums = [], [0, 0, 0, 0]
+    for g in range(rng.choice([1, 1, 1, 2])):
+        sign = rng.choice(["+", "-"]) if g else rng.choice(["", "+", "-", ""])
+        amounts = []
+        for unit in rng.sample(units, rng.choice([1, 1, 2])):
+            n = rng.choice([1, 1, 1, 2, 3, 5, 7, 12, 25])
+            amounts.append("%d%s" % (n, unit))
+            for i, scale in enumerate(RUN_UNITS[unit]):
+                sums[i] += scale * (-n if sign == "-" else n)
+        groups.append(sign + "".join(amounts))
+    return ["".join(groups)] + sums
+
+
+def random_list(rng, seconds, zone):
+    """A -skip: list near the moment's date: (text, ISO weekdays, ISO dates)."""
+    date = (EPOCH + datetime.timedelta(seconds=seconds)).astimezone(zoneinfo.ZoneInfo(zone)).date()
+    weekdays = rng.sample(range(1, 8), rng.choice([0, 0, 1, 2, 3]))
+    dates = sorted({(date + datetime.timedelta(days=rng.randint(-10, 90))).isoformat()
+                    for _ in range(rng.choice([0, 0, 1, 3, 8]))})
+    return ",".join([WEEKDAY_NAMES[w - 1] for w in weekdays] + dates), weekdays, dates
+
+
+def run_and_business_cases(rng, draw, zones, runs, business):
+    """Runs (-every: with -count:, -to: and -skip:) and business-day shifts."""
+    cases = []
+    for _ in range(runs):
+        zone = rng.choice(zones)
+        at = draw.moment(zone)
+        text, months, days, bdays, seconds = random_step(rng, list(RUN_UNITS))
+        count = rng.randint(2, 30)
+        args = ["-tz:" + zone, "-at:" + at_text(at), "-every:" + text, "-count:%d" % count]
+        to = None
+        if rng.random() < 0.4:
+            to = draw.moment(zone)
+            args.append("-to:" + rng.choice([at_text, epoch_text])(to))
+        skip, weekdays, dates = random_list(rng, at[0], zone)
+        if skip:
+            args.append("-skip:" + skip)
+        cases.append((args + STAMP, dict(kind="run", zone=zone, at=at, months=months, days=days,
+                                         business=bdays, seconds=seconds, count=count, to=to,
+                                         skipWeekdays=weekdays, skipDates=dates)))
+    for _ in range(business):
+        zone = rng.choice(zones)
+        at = draw.moment(zone)
+        text, months, days, bdays, seconds = random_step(rng, ["b", "b", "b", "d", "mo", "h"])
+        args = ["-tz:" + zone, "-at:" + at_text(at), "-shift:" + text]
+        skip, weekdays, dates = random_list(rng, at[0], zone)
+        if skip and len(weekdays) < 7:
+            args.append("-skip:" + skip)
+        else:
+            weekdays, dates = [], []
+        cases.append((args + STAMP, dict(kind="business", zone=zone, at=at, months=months,
+                                         days=days, business=bdays, seconds=seconds,
+                                         skipWeekdays=weekdays, skipDates=dates)))
+    return cases
+
+
+def dadd_differential(rng, emulator, driver, count):
+    """Business days of random dates against dateutils' dadd (Saturday and
+    Sunday skipped): (compared, failed), or None without dateutils."""
+    dadd = shutil.which("dateutils.dadd") or shutil.which("dadd")
+    if not dadd or count == 0:
+        return None
+    compared = failed = 0
+    for n in [1, -1, 2, -3, 5, 10, -10, 23, 260, -261, 2610]:
+        dates = [(datetime.date(1970, 1, 1) + datetime.timedelta(days=rng.randint(0, 24000)))
+                 .isoformat() for _ in range(count)]
+        theirs = subprocess.run([dadd, "--", "%+db" % n], input="".join(d + "\n" for d in dates)
+                                .encode(), stdout=subprocess.PIPE, check=True).stdout.decode()
+        ours = run_driver(emulator, driver, ["\t".join(["-utc", "-at:" + d, "-shift:%+db" % n] +
+                                                       ["-date:%04d-%02d-%02d", "-decor:",
+                                                        "-time:"]) for d in dates])
+        for d, mine, answer in zip(dates, ours, theirs.split()):
+            compared += 1
+            if mine != answer:
+                failed += 1
+                if failed <= 20:
+                    print("FAIL dadd %s %+db\n  brezzet %r\n  dadd    %r" % (d, n, mine, answer))
+    return compared, failed
+
+
 def draw_cases(rng, ranges, spans, shifts, starts):
     """(arguments, reference case) pairs."""
     draw = Draw(rng, ranges)
@@ -314,7 +404,8 @@ def run_driver(emulator, driver, lines):
 
 def main():
     emulator, seed, positional = [], 20240115, []
-    counts = {"spans": 3000, "shifts": 2000, "starts": 2000, "durations": 2000}
+    counts = {"spans": 3000, "shifts": 2000, "starts": 2000, "durations": 2000, "runs": 1500,
+              "business": 1500, "dadd": 200}
     for arg in sys.argv[1:]:
         name, _, value = arg.partition("=")
         if name == "--emulator":
@@ -332,14 +423,17 @@ def main():
         raise SystemExit("the polyfill is missing from %s: run tools/deps.sh test" % folder)
     reference = Reference(folder)
     ranges = zone_ranges(reference, ZONES)
-    cases = draw_cases(random.Random(seed), ranges, counts["spans"], counts["shifts"],
-                       counts["starts"])
+    rng = random.Random(seed)
+    cases = draw_cases(rng, ranges, counts["spans"], counts["shifts"], counts["starts"])
+    cases += run_and_business_cases(rng, Draw(rng, ranges), sorted(ranges), counts["runs"],
+                                    counts["business"])
     expected = reference.ask([case for _, case in cases])
     # A shift or start whose answer leaves the zone's range is not compared.
     kept = []
     for (args, case), answer in zip(cases, expected):
         if case["kind"] != "span" and not answer.startswith("error") and \
-                not Draw(None, ranges).inside(case["zone"], stamp_moment(answer)):
+                not all(Draw(None, ranges).inside(case["zone"], stamp_moment(line))
+                        for line in answer.splitlines()):
             continue
         kept.append((args, case, answer))
     got = run_driver(emulator, driver, ["\t".join(args) for args, _, _ in kept])
@@ -348,17 +442,28 @@ def main():
         if answer.startswith("error"):
             refused += 1
             continue
+        if case["kind"] == "run":
+            output = output.replace("\r\n", "\n")
         if output != answer:
             failed += 1
             if failed <= 20:
                 print("FAIL %s\n  brezzet   %r\n  reference %r" % (" ".join(args), output, answer))
     compared = len(kept) - refused
-    print("%d compared (%d spans both ways, %d shifts, %d starts): %d passed, %d failed; "
+    print("%d compared (%d spans both ways, %d shifts, %d starts, %d runs, %d business-day "
+          "shifts): %d passed, %d failed; "
           "%d the reference refused, %d left its zone's range" % (
               compared, sum(c["kind"] == "span" for _, c, _ in kept),
               sum(c["kind"] == "shift" for _, c, _ in kept),
-              sum(c["kind"] == "start" for _, c, _ in kept), compared - failed, failed, refused,
+              sum(c["kind"] == "start" for _, c, _ in kept),
+              sum(c["kind"] == "run" for _, c, _ in kept),
+              sum(c["kind"] == "business" for _, c, _ in kept), compared - failed, failed, refused,
               len(cases) - len(kept)))
+    checked = dadd_differential(random.Random(seed + 1), emulator, driver, counts["dadd"])
+    if checked is None:
+        print("note: dateutils' dadd is missing (tools/deps.sh test installs it): not compared")
+    else:
+        print("business days against dadd: %d compared, %d failed" % checked)
+        failed += checked[1]
     return 1 if failed or compare_durations(emulator, driver, reference, ranges, seed,
                                             counts["durations"]) else 0
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "frame/console.h"
 #include "pieces/stamp_layout.h"
 #include "stamp/option_list.h"
 #include "stamp/request.h"
@@ -20,5 +21,10 @@ void StampCommand();
 // The single stamp of the request for one reading of the clock, sinceStart
 // nanoseconds after the program started.
 String StampAt(const Request& request, moment::Instant clockReading, std::int64_t sinceStart);
+
+// The run of stamps of a request of Mode::kRun without messages, for one
+// reading of the clock, written to out.
+void RunAt(const Request& request, moment::Instant clockReading, std::int64_t sinceStart,
+           frame::CoutStream& out);
 
 } // namespace brezzet::stamp

@@ -117,7 +117,71 @@ function duration(c) {
   return `${stampOf(sum)}|${stampOf(zoned(c.other, c.zone))}`;
 }
 
-const KINDS = { span, shift, start, transitions, duration };
+
+// Business days: the n-th date after the date (before it, n < 0) that
+// skipped() does not hold, walked a day at a time.
+function addBusinessDays(date, n, skipped) {
+  const step = n < 0 ? -1 : 1;
+  for (let left = Math.abs(n); left > 0;) {
+    date = date.add({ days: step });
+    if (!skipped(date)) left--;
+  }
+  return date;
+}
+
+// Whether a run's list holds the date: its ISO weekdays and ISO dates.
+function listHolds(c, date) {
+  return c.skipWeekdays.includes(date.dayOfWeek) || c.skipDates.includes(date.toString());
+}
+
+// The workweek of business days: the list, with Saturday and Sunday unless it
+// names a weekday.
+function workweekHolds(c, date) {
+  return listHolds(c, date) || (c.skipWeekdays.length === 0 && date.dayOfWeek >= 6);
+}
+
+// A moment moved as shift() moves it, with business days after the days.
+function shifted(z, c, months, days, business, seconds) {
+  if (months !== 0 || days !== 0 || business !== 0) {
+    let wall = z.toPlainDateTime().add({ months }).add({ days });
+    if (business !== 0) {
+      const date = addBusinessDays(wall.toPlainDate(), business, (d) => workweekHolds(c, d));
+      wall = wall.with({ year: date.year, month: date.month, day: date.day });
+    }
+    z = wall.toZonedDateTime(c.zone, { disambiguation: 'compatible' });
+  }
+  return z.add({ seconds });
+}
+
+// -shift: with business days.
+function business(c) {
+  return stampOf(shifted(zoned(c.at, c.zone), c, c.months, c.days, c.business, c.seconds));
+}
+
+// -every: element k is the start shifted by k times the step, as one shift;
+// an element whose date the list holds is left out but counts as a step; the
+// run ends after count elements written, or past c.to in its direction.
+function run(c) {
+  const start = zoned(c.at, c.zone);
+  const element = (k) => shifted(start, c, c.months * k, c.days * k, c.business * k,
+                                 c.seconds * k);
+  const direction = Temporal.ZonedDateTime.compare(element(1), start);
+  if (direction === 0) return 'error: the step moves no element';
+  const to = c.to === null ? null : BigInt(c.to[0]) * NS + BigInt(c.to[1]);
+  let out = '';
+  for (let k = 0, written = 0; written < c.count; k++) {
+    // A run whose elements the list keeps skipping is passed over.
+    if (k > 2000) return 'error: more than 2000 steps';
+    const z = element(k);
+    if (to !== null && (direction > 0 ? z.epochNanoseconds > to : z.epochNanoseconds < to)) break;
+    if (listHolds(c, z.toPlainDate())) continue;
+    out += stampOf(z) + '\n';
+    written++;
+  }
+  return out;
+}
+
+const KINDS = { span, shift, start, transitions, duration, business, run };
 
 function answer(c) {
   try {
