@@ -75,7 +75,7 @@ void CheckShift(Instant at, const moment::Shift& shift, const Zone& zone) {
         Check(moved->nanosecond == nanosecond);
         Check(moment::WallClockAt(moved->seconds, zone).has_value());
     }
-    if (shift.months == 0 && shift.days == 0) {
+    if (shift.months == 0 && shift.days == 0 && shift.businessDays == 0) {
         bool inRange = wall && shift.seconds > -2 * (kLastSecond - kFirstSecond) &&
                        shift.seconds < 2 * (kLastSecond - kFirstSecond) &&
                        moment::WallClockAt(at.seconds + shift.seconds + carry, zone).has_value();
@@ -83,7 +83,8 @@ void CheckShift(Instant at, const moment::Shift& shift, const Zone& zone) {
         if (moved) Check(moved->seconds == at.seconds + shift.seconds + carry);
         return;
     }
-    if (!moved || shift.seconds != 0) return;
+    // (Business days: the day set's own target checks them.)
+    if (!moved || shift.seconds != 0 || shift.businessDays != 0) return;
     // The civil time the rules name, month by month and day by day.
     CivilTime target = wall->civil;
     std::int64_t months = shift.months;
@@ -174,6 +175,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         WriteSum(canonical, shift->months, "mo");
         WriteSum(canonical, shift->days, "d");
         WriteSum(canonical, shift->seconds, "s");
+        WriteSum(canonical, shift->businessDays, "b");
     }
     if (canonical.empty()) canonical = "0s";
     std::optional<moment::Shift> again = moment::ReadShift(canonical);
