@@ -51,9 +51,7 @@ The case file is Python: it defines CASES, a list of dicts with
             --sanitized, whose runtimes reserve far more)
   stdin_unread  when true, the program must leave its standard input, a
             file, where it stood: it read none of it (optional)
-  stderr    the exact expected bytes of standard error (optional; without
-            it standard error is not compared)
-  stderr_windows  the same for the Windows build where they differ (optional)
+  exit      the expected exit code (optional; 0 without it)
   exit      the expected exit code (optional; 0 without it)
   stdout_windows  the expected bytes of the Windows build where they differ
             by design (optional; used with --windows)
