@@ -189,6 +189,8 @@ CASES = [
     dict(name="b that leaves the years", args=DAY + ["-at:9999-12-31", "-shift:+1b"],
          stdout=b"Invalid shift +1b\r\n9999-12-31", clock=False, env={"TZ": "UTC"}),
     # An endless run ends quietly when its reader goes away.
+    # (Under Wine the wrapper passes the output on as it comes, as for a dialog: its retry would
+    # keep the pipe open for ever.)
     dict(name="an endless run with its reader gone", args=["-every:1d"], reader_gone=True,
-         clock=False, env={"TZ": "UTC"}),
+         clock=False, env={"TZ": "UTC", "BREZZET_WINE_STREAM": "1"}),
 ]
