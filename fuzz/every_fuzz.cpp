@@ -105,9 +105,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int direction = run.Direction();
     Check(direction != 0);
     const moment::Shift& step = *settings.every;
-    const bool monotone =
-        step.seconds == 0 && ((step.months >= 0 && step.days >= 0 && step.businessDays >= 0) ||
-                              (step.months <= 0 && step.days <= 0 && step.businessDays <= 0));
+    const bool monotone = step.seconds == 0 && step.nanoseconds == 0 &&
+                          ((step.months >= 0 && step.days >= 0 && step.businessDays >= 0) ||
+                           (step.months <= 0 && step.days <= 0 && step.businessDays <= 0));
     String previous;
     for (std::size_t at = 0; at < written.size(); at += 20) {
         const String line = written.substr(at, 19);

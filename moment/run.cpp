@@ -15,16 +15,25 @@ bool Times(std::int64_t amount, std::int64_t k, std::int64_t& out) {
 
 std::optional<Shift> TimesShift(const Shift& step, std::int64_t k) {
     Shift shift;
+    std::int64_t nanoseconds = 0;
     if (!Times(step.months, k, shift.months) || !Times(step.days, k, shift.days) ||
-        !Times(step.seconds, k, shift.seconds) || !Times(step.businessDays, k, shift.businessDays))
+        !Times(step.seconds, k, shift.seconds) ||
+        !Times(step.businessDays, k, shift.businessDays) ||
+        !Times(step.nanoseconds, k, nanoseconds))
         return std::nullopt;
+    // The fraction's whole seconds join the seconds (both of one sign), the
+    // rest stays below a second.
+    constexpr std::int64_t kPerSecond = 1000000000;
+    if (__builtin_add_overflow(shift.seconds, nanoseconds / kPerSecond, &shift.seconds))
+        return std::nullopt;
+    shift.nanoseconds = nanoseconds % kPerSecond;
     return shift;
 }
 
 MomentRun::MomentRun(Instant start, const Shift& step, const ShownZone& zone,
                      const DaySet* workweek)
     : start_(start), step_(step), zone_(zone), offsetAt_(zone.Offsets()), workweek_(workweek) {
-    if (step.seconds == 0 && (zone.IsUtc() || zone.Rules()))
+    if (step.seconds == 0 && step.nanoseconds == 0 && (zone.IsUtc() || zone.Rules()))
         if (const std::optional<WallClock> wall = WallClockAt(start.seconds, offsetAt_))
             startWall_ = wall->civil;
 }
@@ -71,7 +80,8 @@ int MomentRun::Direction() const {
     const std::optional<Instant> next = At(1);
     if (!next) return 0;
     if (next->seconds != start_.seconds) return next->seconds < start_.seconds ? -1 : 1;
-    return 0; // the nanoseconds are kept by every step
+    if (next->nanosecond != start_.nanosecond) return next->nanosecond < start_.nanosecond ? -1 : 1;
+    return 0;
 }
 
 } // namespace brezzet::moment
