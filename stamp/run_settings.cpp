@@ -158,9 +158,13 @@ void CheckEvery(RequestReading& r) {
 
 void ChooseRun(Request& request) {
     if (FindOptionByPrefix(request.options, "-every:") < 0) return;
-    if (request.mode == Mode::kLines || request.mode == Mode::kConvert)
+    if (request.mode == Mode::kLines || request.mode == Mode::kConvert ||
+        request.mode == Mode::kFilter)
         request.messages.push_back({"Cannot combine -every: with ",
-                                    request.mode == Mode::kLines ? "-lines" : "-convert", true});
+                                    request.mode == Mode::kLines     ? "-lines"
+                                    : request.mode == Mode::kConvert ? "-convert"
+                                                                     : "-filter",
+                                    true});
     if (request.mode != Mode::kHelp && request.mode != Mode::kVersion) request.mode = Mode::kRun;
 }
 

@@ -183,6 +183,8 @@ CASES = [
             "Cannot combine -every: with -lines"),
     refused("with -convert", DAY + ["-at:2024-01-01", "-every:1d", "-convert"],
             "Cannot combine -every: with -convert"),
+    refused("with -filter", DAY + ["-at:2024-01-01", "-every:1d", "-filter"],
+            "Cannot combine -every: with -filter"),
     # Outside a run, -skip: and b report as other settings do.
     dict(name="an unknown skip outside a run", args=DAY + ["-at:2024-01-01", "-skip:x"],
          stdout=b"Invalid skip x\r\n2024-01-01", clock=False, env={"TZ": "UTC"}),

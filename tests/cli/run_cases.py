@@ -52,7 +52,6 @@ The case file is Python: it defines CASES, a list of dicts with
   stdin_unread  when true, the program must leave its standard input, a
             file, where it stood: it read none of it (optional)
   exit      the expected exit code (optional; 0 without it)
-  exit      the expected exit code (optional; 0 without it)
   stdout_windows  the expected bytes of the Windows build where they differ
             by design (optional; used with --windows)
   stdout_live  a function of a Clock giving the expected bytes, for stamps

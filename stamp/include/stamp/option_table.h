@@ -126,7 +126,7 @@ void ReadSkip(RequestReading& r, const String& text);
 // element; a -shift: with business days is checked against -skip:'s days.
 void CheckEvery(RequestReading& r);
 // After the walk: a request with -every: is a run, "Cannot combine -every:
-// with -lines" (or -convert) when a line mode was chosen too.
+// with -lines" (or -convert, -filter) when a line mode was chosen too.
 void ChooseRun(Request& request);
 
 } // namespace brezzet::stamp
