@@ -28,23 +28,26 @@ ninja -C "$build" "${targets[@]/#/check_}" >"$build/ninja.log" 2>&1 ||
   { cat "$build/ninja.log"; echo "fuzz: the targets did not build"; exit 1; }
 mkdir -p "$build/check"
 
+# Each target's exit status goes to a file of its own, so that the results
+# never depend on which ended jobs the shell still remembers by their ids.
 run_one() {
-  local t=$1
+  local t=$1 status=0
   "$build/bin/check_$t" "$(runs_of "$t")" "$seed" "$build/check/$t-finding" "fuzz/corpus/$t" \
-    >"$build/check/$t.log" 2>&1
+    >"$build/check/$t.log" 2>&1 || status=$?
+  echo "$status" >"$build/check/$t.status"
 }
 
-pids=() names=() failed=0 passed=0
+failed=0 passed=0
 jobs=${JOBS:-$(nproc)}
+rm -f "$build"/check/*.status
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 0.2; done
   run_one "$t" &
-  pids+=($!) names+=("$t")
 done
-for i in "${!pids[@]}"; do
-  t=${names[$i]}
+wait
+for t in "${targets[@]}"; do
   log=$build/check/$t.log
-  if wait "${pids[$i]}"; then
+  if [ "$(cat "$build/check/$t.status" 2>/dev/null)" = 0 ]; then
     passed=$((passed + 1))
     echo "fuzz $t: ok, $(tail -n 1 "$log")"
   else

@@ -17,23 +17,26 @@ ninja -C "$build" "${targets[@]/#/fuzz_}" >"$build/ninja.log" 2>&1 ||
 
 mkdir -p "$build/artifacts" "$build/logs"
 jobs=${JOBS:-$(nproc)}
+# Each target's exit status goes to a file of its own, so that the results
+# never depend on which ended jobs the shell still remembers by their ids.
 run_one() {
-  local t=$1
+  local t=$1 status=0
   mkdir -p "$build/corpus/$t" "fuzz/corpus/$t"
   "$build/bin/fuzz_$t" "$build/corpus/$t" "fuzz/corpus/$t" -max_total_time="$seconds" \
     -max_len=4096 -timeout=20 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$build/artifacts/$t-" >"$build/logs/$t.log" 2>&1
+    -artifact_prefix="$build/artifacts/$t-" >"$build/logs/$t.log" 2>&1 || status=$?
+  echo "$status" >"$build/logs/$t.status"
 }
 
-pids=() names=() failed=0 passed=0
+failed=0 passed=0
+rm -f "$build"/logs/*.status
 for t in "${targets[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 1; done
   run_one "$t" &
-  pids+=($!) names+=("$t")
 done
-for i in "${!pids[@]}"; do
-  t=${names[$i]}
-  if wait "${pids[$i]}"; then
+wait
+for t in "${targets[@]}"; do
+  if [ "$(cat "$build/logs/$t.status" 2>/dev/null)" = 0 ]; then
     status=ok passed=$((passed + 1))
   else
     status=FOUND failed=$((failed + 1))
