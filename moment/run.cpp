@@ -78,7 +78,15 @@ std::optional<Instant> MomentRun::At(std::int64_t k) const {
 
 int MomentRun::Direction() const {
     const std::optional<Instant> next = At(1);
-    if (!next) return 0;
+    if (!next) {
+        // A step that leaves the years 1 to 9999 at once still moves: the
+        // run is its first element alone, the way the step points (the
+        // other way lies the element before it, when there is one).
+        const std::optional<Instant> before = At(-1);
+        if (!before) return 1;
+        if (before->seconds != start_.seconds) return before->seconds < start_.seconds ? 1 : -1;
+        return before->nanosecond <= start_.nanosecond ? 1 : -1;
+    }
     if (next->seconds != start_.seconds) return next->seconds < start_.seconds ? -1 : 1;
     if (next->nanosecond != start_.nanosecond) return next->nanosecond < start_.nanosecond ? -1 : 1;
     return 0;

@@ -154,6 +154,10 @@ CASES = [
         b"-6", stdout_windows=b"-6"),
     run("-span:'s argument 15 since", ALONE + ["-span:%15:d", "-at:2024-01-05", "-since:2024-01-15"],
         b"-6", stdout_windows=b"-6"),
+    # A step that leaves the calendar at once: the run is its start alone.
+    run("a run whose second element lies past the year 9999", DAY + ["-at:9999-12-31",
+                                                                      "-every:1d"],
+        lines("9999-12-31")),
     # Messages of a run: on standard error, nothing else, exit 1.
     refused("a malformed step", DAY + ["-at:2024-01-01", "-every:1x"], "Invalid step 1x"),
     refused("a zero step", DAY + ["-at:2024-01-01", "-every:0d"], "Invalid step 0d"),

@@ -122,6 +122,12 @@ TEST(MomentRun, TakesEachElementFromTheStartAsOneShift) {
     EXPECT_EQ(MomentRun(start, Shift{0, -1, 0}, utc, nullptr).Direction(), -1);
     EXPECT_EQ(MomentRun(start, Shift{0, 1, -86400}, utc, nullptr).Direction(), 0);
     EXPECT_EQ(MomentRun(start, Shift{0, 1, 0}, utc, nullptr).At(3000000), std::nullopt);
+    // A step past the calendar's end still moves: a run of the start alone.
+    const Instant last{DaysFromCivil(9999, 12, 31) * kSecondsPerDay, 0};
+    EXPECT_EQ(MomentRun(last, Shift{0, 1, 0}, utc, nullptr).Direction(), 1);
+    EXPECT_EQ(MomentRun(last, Shift{0, -1, 0}, utc, nullptr).Direction(), -1);
+    const Instant first{DaysFromCivil(1, 1, 1) * kSecondsPerDay, 0};
+    EXPECT_EQ(MomentRun(first, Shift{0, -1, 0}, utc, nullptr).Direction(), -1);
 }
 
 TEST(MomentRun, WorksOutDaysInADatabaseZoneAsShiftByDoes) {
