@@ -19,15 +19,13 @@ import os
 import random
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "foreign"))
-from gnu_differential import date_argument, random_moments, specs_for_zone  # noqa: E402
+from gnu_differential import (RECORD, SEPARATOR, count_differences, date_argument,  # noqa: E402
+                              date_records, has_gnu_date, random_moments, specs_for_zone)
 
 ZONES = ["Asia/Kolkata", "Asia/Kathmandu", "Australia/Lord_Howe", "America/St_Johns",
          "Europe/Berlin", "America/New_York", "Pacific/Chatham", "UTC"]
-SEPARATOR = "\x1f"  # between the conversions of one format text
-RECORD = "\x1e"     # after a moment's text
 
 
 def main():
@@ -41,34 +39,19 @@ def main():
     args, _ = parser.parse_known_args()
     emulator = [p for p in args.emulator.split(";") if p]
 
-    try:
-        version = subprocess.run(["date", "--version"], capture_output=True, text=True).stdout
-    except OSError:
-        version = ""
-    if "GNU coreutils" not in version:
+    if not has_gnu_date():
         print("GNU date not found: skipped")
         return 77
 
     rng = random.Random(args.seed)
-    plan = []  # (zone, moments, format text)
+    plan = []  # (zone, moments, specs)
     for zone in ZONES:
         specs = [s for s in specs_for_zone(rng) if not s.endswith("n")]
         plan.append((zone, random_moments(rng, args.moments), specs))
 
-    expected = {}
-    with tempfile.TemporaryDirectory() as folder:
-        path = os.path.join(folder, "moments")
-        for zone, moments, specs in plan:
-            with open(path, "w") as f:
-                f.writelines(date_argument(s, n) + "\n" for s, n in moments)
-            env = dict(os.environ, LC_ALL="C", TZ=zone)
-            run = subprocess.run(["date", "-f", path, "+" + SEPARATOR.join(specs) + RECORD],
-                                 env=env, capture_output=True)
-            if run.returncode != 0:
-                print("date failed for", zone, run.stderr.decode(errors="replace"))
-                return 1
-            expected[zone] = run.stdout.decode("utf-8", "surrogateescape").split(RECORD + "\n")
-
+    expected = date_records(plan, lambda specs: SEPARATOR.join(specs) + RECORD)
+    if expected is None:
+        return 1
     lines = []
     for zone, moments, specs in plan:
         text = "+" + SEPARATOR.join(specs) + RECORD
@@ -81,22 +64,7 @@ def main():
     actual = run.stdout.decode("utf-8", "surrogateescape").replace("\r\n", "\n")
     actual = actual.split(RECORD + RECORD + "\n")
 
-    cases = failures = 0
-    at = 0
-    for zone, moments, specs in plan:
-        for (seconds, nanos), want in zip(moments, expected[zone]):
-            got = actual[at] if at < len(actual) else ""
-            at += 1
-            want_parts, got_parts = want.split(SEPARATOR), got.split(SEPARATOR)
-            for i, spec in enumerate(specs):
-                cases += 1
-                w = want_parts[i] if i < len(want_parts) else None
-                g = got_parts[i] if i < len(got_parts) else None
-                if w != g:
-                    failures += 1
-                    if failures <= 40:
-                        print("%s %s %s: date %r, brezzet %r" % (
-                            zone, date_argument(seconds, nanos), spec, w, g))
+    cases, failures = count_differences(plan, expected, actual, lambda specs: specs, "brezzet")
     print("%d conversions (%d moments in %d zones, one +FORMAT each), %d differ" % (
         cases, sum(len(m) for _, m, _ in plan), len(plan), failures))
     return 1 if failures else 0

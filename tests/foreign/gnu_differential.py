@@ -80,18 +80,66 @@ def date_argument(seconds, nanos):
     return "@-%d.%09d" % (-seconds - 1, 1000000000 - nanos)
 
 
+def has_gnu_date():
+    """Whether the date command here is GNU date, the reference."""
+    try:
+        version = subprocess.run(["date", "--version"], capture_output=True, text=True).stdout
+    except OSError:
+        version = ""
+    return "GNU coreutils" in version
+
+
+def date_records(plan, format_of):
+    """What GNU date writes in the C locale for every moment of the plan, by
+    zone: each moment's record, the format text format_of(specs) ending in
+    RECORD; None (and a line said) when date fails."""
+    expected = {}
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "moments")
+        for zone, moments, specs in plan:
+            with open(path, "w") as f:
+                f.writelines(date_argument(s, n) + "\n" for s, n in moments)
+            env = dict(os.environ, LC_ALL="C", TZ=zone)
+            run = subprocess.run(["date", "-f", path, "+" + format_of(specs)], env=env,
+                                 capture_output=True)
+            if run.returncode != 0:
+                print("date failed for", zone, run.stderr.decode(errors="replace"))
+                return None
+            records = run.stdout.decode("utf-8", "surrogateescape").split(RECORD + "\n")
+            expected[zone] = records[:len(moments)]
+    return expected
+
+
+def count_differences(plan, expected, actual, specs_of, who):
+    """Compares each conversion of each moment (the parts of a record split
+    at SEPARATOR, named by specs_of(specs)) with GNU date's, saying the first
+    40 that differ; returns the numbers of conversions and of differences."""
+    cases = failures = 0
+    at = 0
+    for zone, moments, specs in plan:
+        for (seconds, nanos), want in zip(moments, expected[zone]):
+            got = actual[at] if at < len(actual) else ""
+            at += 1
+            want_parts, got_parts = want.split(SEPARATOR), got.split(SEPARATOR)
+            for i, spec in enumerate(specs_of(specs)):
+                cases += 1
+                w = want_parts[i] if i < len(want_parts) else None
+                g = got_parts[i] if i < len(got_parts) else None
+                if w != g:
+                    failures += 1
+                    if failures <= 40:
+                        print("%s %s %s: date %r, %s %r" % (
+                            zone, date_argument(seconds, nanos), spec, w, who, g))
+    return cases, failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--seed", type=int, default=20240115)
     parser.add_argument("--moments", type=int, default=300)
     parser.add_argument("driver")
     args = parser.parse_args()
-
-    try:
-        version = subprocess.run(["date", "--version"], capture_output=True, text=True).stdout
-    except OSError:
-        version = ""
-    if "GNU coreutils" not in version:
+    if not has_gnu_date():
         print("GNU date not found: skipped")
         return 77
 
@@ -100,48 +148,24 @@ def main():
     for zone in ZONES:
         plan.append((zone, random_moments(rng, args.moments), specs_for_zone(rng)))
 
-    expected = {}
-    with tempfile.TemporaryDirectory() as folder:
-        for zone, moments, specs in plan:
-            path = os.path.join(folder, "moments")
-            with open(path, "w") as f:
-                f.writelines(date_argument(s, n) + "\n" for s, n in moments)
-            # An unfinished conversion at the end of the text, as it stands.
-            fmt = SEPARATOR.join(specs) + SEPARATOR + "%_5" + RECORD
-            env = dict(os.environ, LC_ALL="C", TZ=zone)
-            run = subprocess.run(["date", "-f", path, "+" + fmt], env=env, capture_output=True)
-            if run.returncode != 0:
-                print("date failed for", zone, run.stderr.decode(errors="replace"))
-                return 1
-            records = run.stdout.decode("utf-8", "surrogateescape").split(RECORD + "\n")
-            expected[zone] = records[:-1]
+    # An unfinished conversion at the end of the text, as it stands.
+    def format_of(specs):
+        return SEPARATOR.join(specs) + SEPARATOR + "%_5" + RECORD
 
+    expected = date_records(plan, format_of)
+    if expected is None:
+        return 1
     lines = []
     for zone, moments, specs in plan:
-        fmt = SEPARATOR.join(specs) + SEPARATOR + "%_5" + RECORD
-        lines += ["%s\t%d\t%d\t%s\n" % (zone, s, n, fmt) for s, n in moments]
+        lines += ["%s\t%d\t%d\t%s\n" % (zone, s, n, format_of(specs)) for s, n in moments]
     run = subprocess.run([args.driver], input="".join(lines).encode(), capture_output=True)
     if run.returncode != 0:
         print("driver failed:", run.stderr.decode(errors="replace"))
         return 1
     actual = run.stdout.decode("utf-8", "surrogateescape").split(RECORD + RECORD + "\n")
 
-    cases = failures = 0
-    at = 0
-    for zone, moments, specs in plan:
-        for (seconds, nanos), want in zip(moments, expected[zone]):
-            got = actual[at]
-            at += 1
-            want_parts, got_parts = want.split(SEPARATOR), got.split(SEPARATOR)
-            for i, spec in enumerate(specs + ["%_5 (at the end)"]):
-                cases += 1
-                w = want_parts[i] if i < len(want_parts) else None
-                g = got_parts[i] if i < len(got_parts) else None
-                if w != g:
-                    failures += 1
-                    if failures <= 40:
-                        print("%s %s %s: date %r, driver %r" % (
-                            zone, date_argument(seconds, nanos), spec, w, g))
+    cases, failures = count_differences(plan, expected, actual,
+                                        lambda specs: specs + ["%_5 (at the end)"], "driver")
     print("%d cases (%d moments in %d zones), %d differ" % (
         cases, sum(len(m) for _, m, _ in plan), len(plan), failures))
     return 1 if failures else 0
