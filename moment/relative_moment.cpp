@@ -29,9 +29,7 @@ std::int64_t WeekdayDay(std::int64_t day, const RelativeMoment& r) {
 
 std::optional<Instant> ResolveRelative(const RelativeMoment& relative, Instant clock,
                                        const ZoneOffsetAt& offsetAt) {
-    // No amounts leave the clock as it is, whatever the zone's offset.
-    std::optional<Instant> moved =
-        relative.amounts == Shift{} ? clock : ShiftBy(clock, relative.amounts, offsetAt);
+    std::optional<Instant> moved = ShiftBy(clock, relative.amounts, offsetAt);
     if (!moved) return std::nullopt;
     if (relative.rule == WeekdayRule::kNone && !relative.secondOfDay) return moved;
     const std::optional<WallClock> wall = WallClockAt(moved->seconds, offsetAt);

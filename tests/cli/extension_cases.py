@@ -386,8 +386,12 @@ CASES = [
          stdout=b"20240115-103005.000|1705314605",
          fixed_clock="only faketime gives fixed epoch seconds and a fixed fraction"),
     # "now" and "today", once refused, are the clock as relative texts
-    dict(name="-at:now is the clock", args=["-at:now"], stdout=b"20240115-103005"),
-    dict(name="-at:today is the clock", args=["-at:today"], stdout=b"20240115-103005"),
+    dict(name="-at:now is the clock", args=["-at:now"], stdout=b"20240115-103005",
+         fixed_clock="a relative text is resolved on the zone's wall clock, which the zone "
+                     "made for a run on the live clock puts years away"),
+    dict(name="-at:today is the clock", args=["-at:today"], stdout=b"20240115-103005",
+         fixed_clock="a relative text is resolved on the zone's wall clock, which the zone "
+                     "made for a run on the live clock puts years away"),
     dict(name="an invalid moment uses the clock", args=["-at:2023-02-29"],
          stdout=b"Invalid moment 2023-02-29\r\n20240115-103005"),
     dict(name="-week: of the clock", args=["-week:|%d-W%02d-%d"],
