@@ -27,25 +27,10 @@ out=$(bench_folder "$out")
 tools/deps.sh bench
 brezzet=$(bench_program "$brezzet")
 
-# One million lines of 76 bytes: "2024-01-15T10:30:05Z INFO  worker-03 processed
-# request 9f3a21c0 in   412 ms", from 2024-03-01 on (so the clocks change twice
-# in Berlin), 20 to 40 seconds apart; and the bare dates for date -f.
+# The log and its bare dates for date -f (bench_convert_log).
 log=$out/log.txt
 dates=$out/dates.txt
-if [ ! -s "$log" ] || [ "$(wc -l <"$log")" -ne 1000000 ]; then
-    python3 - "$log" "$dates" <<'PY'
-import datetime, random, sys
-rng = random.Random(76)
-t = datetime.datetime(2024, 3, 1, tzinfo=datetime.timezone.utc)
-with open(sys.argv[1], "w") as log, open(sys.argv[2], "w") as dates:
-    for _ in range(1000000):
-        t += datetime.timedelta(seconds=rng.randrange(20, 41))
-        stamp = t.strftime("%Y-%m-%dT%H:%M:%SZ")
-        log.write("%s INFO  worker-%02d processed request %08x in %5d ms\n"
-                  % (stamp, rng.randrange(10), rng.getrandbits(32), rng.randrange(100, 1000)))
-        dates.write(stamp + "\n")
-PY
-fi
+bench_convert_log "$log" "$dates"
 echo "input: $(wc -l <"$log") lines, $(wc -c <"$log") bytes; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The outputs agree: brezzet's and dconv's conversions byte for byte.

@@ -29,23 +29,11 @@ out=$(bench_folder "$out")
 tools/deps.sh bench
 brezzet=$(bench_program "$brezzet")
 
-# The -convert benchmark's log, made as bench/convert.sh makes it; and the
-# large sorted log: 3 million lines of about 67 bytes, 0 to 1.3 s apart.
+# The -convert benchmark's log (bench_convert_log); and the large sorted log:
+# 3 million lines of about 67 bytes, 0 to 1.3 s apart.
 log=$out/log.txt
 big=$out/sorted.txt
-if [ ! -s "$log" ] || [ "$(wc -l <"$log")" -ne 1000000 ]; then
-    python3 - "$log" <<'PY'
-import datetime, random, sys
-rng = random.Random(76)
-t = datetime.datetime(2024, 3, 1, tzinfo=datetime.timezone.utc)
-with open(sys.argv[1], "w") as log:
-    for _ in range(1000000):
-        t += datetime.timedelta(seconds=rng.randrange(20, 41))
-        stamp = t.strftime("%Y-%m-%dT%H:%M:%SZ")
-        log.write("%s INFO  worker-%02d processed request %08x in %5d ms\n"
-                  % (stamp, rng.randrange(10), rng.getrandbits(32), rng.randrange(100, 1000)))
-PY
-fi
+bench_convert_log "$log"
 if [ ! -s "$big" ] || [ "$(wc -l <"$big")" -ne 3000000 ]; then
     python3 - "$big" <<'PY'
 import datetime, random, sys
