@@ -21,6 +21,9 @@ constexpr unsigned kDays = 0, kShortDays = 7, kMonths = 14, kShortMonths = 26;
 String NameOf(unsigned group, unsigned count, int index, LanguageCode language) {
     if (unsigned(index) >= count) return String();
     const char* key = kCalendarNameKeys[group + unsigned(index)];
+    // en-US's names are the built-in keys' own English, which no translation
+    // file changes: given without a lookup.
+    if ((language & kLanguageMask) == (kEnUs & kLanguageMask)) return String(SkipTextContext(key));
     String name = LookupText(language, key);
     return name.empty() ? String(SkipTextContext(key)) : name;
 }

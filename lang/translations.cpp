@@ -176,6 +176,24 @@ std::vector<LanguageCode> KnownLanguages() {
     return languages;
 }
 
+bool HasLanguage(LanguageCode code) {
+    code &= kLanguageMask;
+    auto ofLanguage = [code](const TranslationEntry& entry) {
+        return (entry.language & kLanguageMask) == code;
+    };
+    // The built-in table answers for its own languages without the modules
+    // being made (and the translation files read): files add languages and
+    // texts, and a language with a text here keeps it in every key but one
+    // a file changes.
+    if (code == (kEnUs & kLanguageMask)) return true;
+    for (const TranslationEntry* row = kBuiltinTranslations; row->language != 0; ++row)
+        if (row->language != kKeyMarker && *row->text && ofLanguage(*row)) return true;
+    for (const TranslationModule& module : TranslationModules())
+        for (const TranslationKey& key : module.keys)
+            if (key.VisitEntries(ofLanguage)) return true;
+    return false;
+}
+
 void SetTranslation(std::string_view key, LanguageCode language, std::string_view translation) {
     std::string_view identity = KeyIdentity(key);
     for (TranslationModule& module : TranslationModules()) {

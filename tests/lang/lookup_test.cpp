@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "lang/calendar_names.h"
 #include "lang/lookup.h"
 #include "lang/translations.h"
 #include "parsed_code.h"
@@ -203,6 +204,35 @@ TEST(KnownLanguages, BuiltinTableOrder) {
     EXPECT_EQ(known[0], brezzet::kEnUs);
     for (std::size_t i = 0; i < known.size(); ++i)
         EXPECT_EQ(brezzet::LanguageCodeText(known[i]), expected[i]) << i;
+    // HasLanguage asks the same of one language, its charset ignored.
+    for (LanguageCode language : known) {
+        EXPECT_TRUE(lang::HasLanguage(language)) << brezzet::LanguageCodeText(language);
+        EXPECT_TRUE(lang::HasLanguage(brezzet::SetLanguageCharset(language, 1252)));
+    }
+    EXPECT_FALSE(lang::HasLanguage(brezzet::ParseLanguageCode("xx-YY")));
+    EXPECT_FALSE(lang::HasLanguage(brezzet::ParseLanguageCode("de-AT")));
+}
+
+// en-US's calendar names are the keys' English, given without a lookup.
+TEST(CalendarNames, EnUsNamesAreTheEnglishOfTheTable) {
+    const char* months[] = {"January", "February", "March",     "April",   "May",      "June",
+                            "July",    "August",   "September", "October", "November", "December"};
+    const char* shortMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const char* days[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                          "Thursday", "Friday", "Saturday"};
+    const char* shortDays[] = {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"};
+    for (LanguageCode enUs : {brezzet::kEnUs, brezzet::SetLanguageCharset(brezzet::kEnUs, 1252)}) {
+        for (int m = 0; m < 12; ++m) {
+            EXPECT_EQ(lang::MonthName(m, enUs), months[m]);
+            EXPECT_EQ(lang::ShortMonthName(m, enUs), shortMonths[m]);
+        }
+        for (int d = 0; d < 7; ++d) {
+            EXPECT_EQ(lang::DayName(d, enUs), days[d]);
+            EXPECT_EQ(lang::ShortDayName(d, enUs), shortDays[d]);
+        }
+        EXPECT_EQ(lang::MonthName(12, enUs), "");
+    }
 }
 
 // Registers a second module, so it runs after the KnownLanguages test.
@@ -229,6 +259,7 @@ TEST(RegisterTranslations, LaterModulesFillWhatEarlierOnesLack) {
     EXPECT_EQ(lang::LookupText(qq, "test\vDoubled\v\vkey"), "Qdoubled");
     std::vector<LanguageCode> known = lang::KnownLanguages();
     EXPECT_EQ(known.back(), qq);
+    EXPECT_TRUE(lang::HasLanguage(qq)); // a module's language is known too
 }
 
 } // namespace

@@ -26,6 +26,9 @@ const char* EnglishText(const char* key);
 
 // Every language code of the registered tables, in order of first appearance.
 std::vector<LanguageCode> KnownLanguages();
+// Whether the registered tables hold a text of the language (the code's
+// language and country, its charset ignored); at the first such text.
+bool HasLanguage(LanguageCode code);
 
 // The date settings of the current language (at most 63 bytes each).
 const char* DateFormatText();
