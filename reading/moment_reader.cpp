@@ -178,8 +178,26 @@ std::optional<MomentText> ReadTimeAlone(std::string_view text, const ReadingCont
 
 } // namespace
 
+bool MayHoldMoment(std::string_view text) {
+    std::size_t runs = 0, run = 0, longest = 0;
+    for (char c : text) {
+        if (c == '@') return true;
+        if (!text::IsDigit(c)) {
+            run = 0;
+            continue;
+        }
+        if (run++ == 0) ++runs;
+        if (run > longest) longest = run;
+    }
+    return runs >= 2 || longest >= 8;
+}
+
 std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context,
                                      Miss* miss) {
+    if (!MayHoldMoment(text)) {
+        if (miss) *miss = Miss{0, Expected::kMoment};
+        return std::nullopt;
+    }
     if (std::optional<MomentText> read = ReadWhole(text, context, miss)) return read;
     std::string_view trimmed = TrimmedMomentText(text);
     if (trimmed.size() != text.size())

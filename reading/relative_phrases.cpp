@@ -1,5 +1,7 @@
 #include "relative_phrases.h"
 
+#include <array>
+
 #include "lang/cldr_dates.h"
 #include "lang/cldr_relative.h"
 #include "reading/name_match.h"
@@ -40,11 +42,17 @@ bool AddUnits(RelativeMoment& r, int field, std::int64_t count) {
     return true;
 }
 
+// The text from its first character that is not a blank.
+std::string_view WithoutLeadingBlanks(std::string_view text) {
+    while (std::size_t n = BlankLengthAt(text))
+        text.remove_prefix(n);
+    return text;
+}
+
 // The cursor past the blanks a text's own blank at its start or end stands
 // for; the text without them.
 std::string_view Trimmed(std::string_view text) {
-    while (std::size_t n = BlankLengthAt(text))
-        text.remove_prefix(n);
+    text = WithoutLeadingBlanks(text);
     for (std::size_t end = text.size(); end > 0;) {
         std::size_t start = end - 1;
         while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
@@ -135,9 +143,9 @@ class Candidates {
 };
 
 // The word of offset of the field, when the text reads as it.
-void TryWord(const TextCursor& at, std::string_view word, int field, int offset,
+void TryWord(const TextCursor& at, char32_t first, std::string_view word, int field, int offset,
              std::string_view weekWord, Candidates& out) {
-    if (word.empty() || !MayStartAlike(at.Peek(), word[0])) return;
+    if (word.empty() || !MayMatchName(first, word) || !MayStartAlike(at.Peek(), word[0])) return;
     TextCursor in = at;
     if (!TakeText(in, word)) return;
     RelativeMoment r;
@@ -161,20 +169,70 @@ void TryWord(const TextCursor& at, std::string_view word, int field, int offset,
     out.Offer(r, true);
 }
 
+// A count read after the text before it: its value, where it ends, and
+// where the text goes on after the blanks that follow it.
+struct CountAt {
+    std::int64_t count = 0;
+    std::size_t end = 0, rest = 0;
+};
+
+// The counts after the texts before them at one cursor, remembered for the
+// patterns that share such a text (Czech "před {0} dny", "před {0} týdny"
+// and a dozen more): one match and one count for them all.
+class CountsAfter {
+  public:
+    CountsAfter(const TextCursor& at, std::string_view separator)
+        : at_(at), separator_(separator) {}
+
+    // The count after `before` and blanks; none when the text does not go so.
+    const std::optional<CountAt>& After(std::string_view before) {
+        for (std::size_t i = 0; i < used_; ++i)
+            if (entries_[i].before == before) return entries_[i].read;
+        Entry& entry = entries_[next_];
+        next_ = (next_ + 1) % entries_.size();
+        if (used_ < entries_.size()) ++used_;
+        entry.before = before;
+        entry.read.reset();
+        TextCursor in = at_;
+        CountAt read;
+        if (!TakeText(in, before)) return entry.read;
+        in.Blanks();
+        if (!Count(in, separator_, read.count)) return entry.read;
+        read.end = in.Position();
+        in.Blanks();
+        read.rest = in.Position();
+        entry.read.emplace(read);
+        return entry.read;
+    }
+
+  private:
+    struct Entry {
+        std::string_view before;
+        std::optional<CountAt> read;
+    };
+    const TextCursor& at_;
+    std::string_view separator_;
+    std::array<Entry, 4> entries_{};
+    std::size_t next_ = 0, used_ = 0;
+};
+
 // A future or past pattern of the field, with any count.
-void TryPattern(const TextCursor& at, std::string_view pattern, int field, int sign,
-                std::string_view separator, Candidates& out) {
+void TryPattern(const TextCursor& at, char32_t first, std::string_view pattern, int field, int sign,
+                std::string_view separator, CountsAfter& counts, Candidates& out) {
+    // Most patterns miss at their first character, before a count.
+    if (!pattern.empty() && pattern[0] != '{' && !MayMatchName(first, pattern)) return;
     const std::size_t slot = pattern.find("{0}");
     if (slot == pattern.npos) return;
     const std::string_view before = Trimmed(pattern.substr(0, slot));
     if (before.empty() ? !at.AtDigit() : !MayStartAlike(at.Peek(), before[0])) return;
-    TextCursor in = at;
-    if (!TakeText(in, before)) return;
-    in.Blanks();
-    std::int64_t count = 0;
-    if (!Count(in, separator, count)) return;
-    const std::size_t countEnd = in.Position();
-    in.Blanks();
+    const std::optional<CountAt>& read = counts.After(before);
+    if (!read) return;
+    const std::int64_t count = read->count;
+    const std::size_t countEnd = read->end;
+    TextCursor in(at.Text(), read->rest);
+    // Or at the first character after it.
+    if (!MayMatchName(FoldedFirst(in.Rest()), WithoutLeadingBlanks(pattern.substr(slot + 3))))
+        return;
     const std::string_view after = Trimmed(pattern.substr(slot + 3));
     if (!after.empty() && !MayStartAlike(in.Peek(), after[0])) return;
     if (!TakeText(in, after)) return;
@@ -200,12 +258,14 @@ void TryPattern(const TextCursor& at, std::string_view pattern, int field, int s
 }
 
 // A weekday's name of the language's calendar: the first on or after today.
-void TryWeekdayNames(const TextCursor& at, LanguageCode language, Candidates& out) {
+void TryWeekdayNames(const TextCursor& at, char32_t first, LanguageCode language, Candidates& out) {
     for (lang::CldrContext context : {lang::CldrContext::kFormat, lang::CldrContext::kStandAlone})
         for (lang::CldrWidth width : {lang::CldrWidth::kWide, lang::CldrWidth::kAbbreviated}) {
             const lang::CldrNames names = lang::CldrWeekdayNames(language, context, width);
             for (std::size_t day = 0; day < names.size(); ++day) {
-                if (names[day].empty() || !MayStartAlike(at.Peek(), names[day][0])) continue;
+                if (names[day].empty() || !MayMatchName(first, names[day]) ||
+                    !MayStartAlike(at.Peek(), names[day][0]))
+                    continue;
                 TextCursor in = at;
                 RelativeMoment r;
                 if (!TakeText(in, names[day])) continue;
@@ -226,6 +286,9 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
     if (!row) return {};
     const std::string_view separator = lang::CldrRelativeText(row->groupSeparator);
     Candidates out;
+    const char32_t first = FoldedFirst(at.Rest());
+    const char* pool = lang::BuiltinCldrRelative().pool;
+    CountsAfter counts(at, separator);
     for (int field = 0; field < lang::kCldrRelativeFieldCount; ++field) {
         for (int width = 0; width < lang::kCldrRelativeWidthCount; ++width) {
             const lang::CldrRelativeTexts& texts = row->texts[field][width];
@@ -235,7 +298,8 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
                 // A width that repeats the wider one's text reads the same.
                 if (width > 0 && row->texts[field][width - 1].relative[i] == texts.relative[i])
                     continue;
-                TryWord(at, lang::CldrRelativeText(texts.relative[i]), field, i - 2,
+                if (!MayMatchNameStart(first, pool + texts.relative[i])) continue;
+                TryWord(at, first, lang::CldrRelativeText(texts.relative[i]), field, i - 2,
                         i >= 1 && i <= 3 ? lang::CldrRelativeText(week.relative[i]) : "", out);
             }
             for (int form = 0; form < lang::kCldrPluralFormCount; ++form) {
@@ -246,12 +310,15 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
                     if (pattern == 0 || (width > 0 && pattern == (sign > 0 ? wider.future[form]
                                                                            : wider.past[form])))
                         continue;
-                    TryPattern(at, lang::CldrRelativeText(pattern), field, sign, separator, out);
+                    // A pattern that begins with its count may begin with any digit.
+                    if (pool[pattern] != '{' && !MayMatchNameStart(first, pool + pattern)) continue;
+                    TryPattern(at, first, lang::CldrRelativeText(pattern), field, sign, separator,
+                               counts, out);
                 }
             }
         }
     }
-    TryWeekdayNames(at, language, out);
+    TryWeekdayNames(at, first, language, out);
     return out.Result();
 }
 

@@ -35,6 +35,9 @@ TEST_P(Form, Reads) {
     const FormCase& c = GetParam();
     std::optional<MomentText> m = ReadMoment(c.text, Context(c.language));
     ASSERT_TRUE(m.has_value());
+    // What a form reads has the numbers that ReadMoment asks of a text
+    // before it tries the forms.
+    EXPECT_TRUE(MayHoldMoment(c.text));
     MomentText expected;
     expected.civil = c.civil;
     expected.nanosecond = c.nanosecond;
@@ -171,6 +174,34 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"Mon, 15 Jan 2024 10:30:05 +01"}, Refused{"2024011"}, Refused{"202401150"},
         Refused{"20240115-1030"}, Refused{"2024-01-15  10:30"}, Refused{"2024-01-15T10:3"},
         Refused{"Jan 15 10:30:05 2024 extra"}, Refused{"15/Jan/2024:10:30"}, Refused{""}));
+
+// A text refused at once, without a form tried: fewer digits than any form
+// reads. Texts with enough digits go on to the forms.
+TEST(MayHoldMoment, AsksForTwoNumbersEightDigitsOrEpochSeconds) {
+    struct Case {
+        std::string_view text;
+        bool may;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"yesterday", false},
+        {"3 days ago", false},
+        {"vor 3 Tagen", false},
+        {"in 1234567 s", false},
+        {"10h", false},
+        {"1234567", false},
+        {"3 天前", false},
+        {"@5", true},
+        {"@", true},
+        {"20240115", true},
+        {"10:30", true},
+        {"1 2", true},
+        {"yesterday 14:30", true},
+        {"15 Jan 2024", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MayHoldMoment(c.text), c.may) << '"' << c.text << '"';
+}
 
 // Blanks, CR and LF around a moment's text are passed over; a time alone is
 // on the clock's day, by itself only: never at a line's start.

@@ -22,6 +22,13 @@ namespace brezzet::reading {
 std::optional<MomentText> ReadMoment(std::string_view text, const ReadingContext& context,
                                      Miss* miss = nullptr);
 
+// Whether a form could read the text at all. Each reads two numbers (a day
+// and a year, a time's hours and minutes), eight digits of a compact date or
+// seconds after "@"; a text with fewer digits than that ("yesterday", "3 days
+// ago", "vor 3 Tagen") is none of them, and ReadMoment refuses it at once,
+// before a single name is gathered.
+bool MayHoldMoment(std::string_view text);
+
 // The longest text at the start of line that a form reads (its start is 0).
 std::optional<Found> FindMomentAtStart(std::string_view line, const ReadingContext& context);
 

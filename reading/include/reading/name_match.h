@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "reading/text_cursor.h"
+#include "text/ascii.h"
 
 namespace brezzet::reading {
 
@@ -16,5 +17,22 @@ namespace brezzet::reading {
 // move. A blank in the name takes one or more blanks of the text, a run of
 // blanks in the name counting as one.
 std::size_t MatchNameAt(const TextCursor& at, std::string_view name);
+
+// The first character of a text folded as names are matched; 0 for none.
+char32_t FoldedFirst(std::string_view text);
+
+// False when the name cannot match a text whose folded first character is
+// given (a quick test before MatchNameAt, for many names tried at one place);
+// true for a name that begins with a blank or an apostrophe, which match
+// their own ways, and for an empty one.
+bool MayMatchName(char32_t textFirst, std::string_view name);
+// The same for a name given by its first bytes (a string ended by a zero
+// byte), its ASCII case decided before the name is measured.
+inline bool MayMatchNameStart(char32_t textFirst, const char* name) {
+    const auto b = static_cast<unsigned char>(name[0]);
+    if (b != 0 && b < 0x80 && b != ' ' && b != '\t' && b != '\'')
+        return char32_t(text::ToAsciiLower(char(b))) == textFirst;
+    return b == 0 || MayMatchName(textFirst, name);
+}
 
 } // namespace brezzet::reading

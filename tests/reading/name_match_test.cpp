@@ -1,0 +1,90 @@
+// The quick tests before a name is matched never refuse a name that
+// matches: every name of every language, against texts made from the names
+// of that language (in other cases, cut, run into another name).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "lang/cldr_relative.h"
+#include "lang/lookup.h"
+#include "reading/calendar_words.h"
+#include "reading/name_match.h"
+#include "text/case.h"
+#include "text/charset.h"
+
+namespace brezzet::reading {
+namespace {
+
+// The language's calendar names and CLDR's relative words and patterns.
+std::vector<String> NamesOf(LanguageCode language) {
+    std::vector<String> names;
+    CalendarWords words(language);
+    for (std::string_view name : words.LanguageMonths())
+        names.emplace_back(name);
+    for (std::string_view name : words.LanguageWeekdays())
+        names.emplace_back(name);
+    if (const lang::CldrRelativeRow* row = lang::CldrRelativeOf(language))
+        for (const auto& field : row->texts)
+            for (const lang::CldrRelativeTexts& texts : field) {
+                for (std::uint16_t text : texts.relative)
+                    if (text) names.emplace_back(lang::CldrRelativeText(text));
+                for (std::uint16_t text : texts.past)
+                    if (text) names.emplace_back(lang::CldrRelativeText(text));
+            }
+    std::erase_if(names, [](const String& n) { return n.empty(); });
+    return names;
+}
+
+TEST(MayMatchName, NeverRefusesANameThatMatches) {
+    std::size_t matches = 0;
+    for (LanguageCode language : lang::KnownLanguages()) {
+        const std::vector<String> names = NamesOf(language);
+        std::vector<String> texts;
+        for (const String& name : names) {
+            texts.push_back(name);
+            texts.push_back(text::ToUpper(name, text::kUtf8));
+            texts.push_back(text::ToLower(name, text::kUtf8));
+            texts.push_back(name.substr(1));
+            texts.push_back("\u212A" + name); // KELVIN SIGN, beyond ASCII
+        }
+        for (const String& text : texts) {
+            const TextCursor at(text);
+            const char32_t first = FoldedFirst(text);
+            for (const String& name : names) {
+                if (MatchNameAt(at, name) == 0) continue;
+                ++matches;
+                EXPECT_TRUE(MayMatchName(first, name)) << text << " / " << name;
+                EXPECT_TRUE(MayMatchNameStart(first, name.c_str())) << text << " / " << name;
+            }
+        }
+    }
+    EXPECT_GT(matches, 10000u);
+}
+
+TEST(MayMatchName, RefusesByTheFirstCharacterFolded) {
+    struct Case {
+        std::string_view text, name;
+        bool may;
+    };
+    const Case cases[] = {
+        {"Vor 3 Tagen", "vor {0} Tagen", true},
+        {"vor", "in {0} Tagen", false},
+        {"ČERVEN", "červen", true},
+        {"červen", "úterý", false},
+        {"ÚTERÝ", "úterý", true},
+        {"3 天前", "{0} 天前", false}, // a pattern's count is no part of its name
+        {"x", " x", true},             // a blank matches its own way
+        {"'x", "\u2019x", true},       // and so does an apostrophe
+        {"", "x", false},
+        {"x", "", true},
+    };
+    for (const Case& c : cases) {
+        const String name(c.name);
+        EXPECT_EQ(MayMatchName(FoldedFirst(c.text), c.name), c.may) << c.text << " / " << c.name;
+        EXPECT_EQ(MayMatchNameStart(FoldedFirst(c.text), name.c_str()), c.may)
+            << c.text << " / " << c.name;
+    }
+}
+
+} // namespace
+} // namespace brezzet::reading
