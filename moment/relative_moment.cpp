@@ -25,18 +25,13 @@ std::int64_t WeekdayDay(std::int64_t day, const RelativeMoment& r) {
     return day;
 }
 
-} // namespace
-
-std::optional<Instant> ResolveRelative(const RelativeMoment& relative, Instant clock,
-                                       const ZoneOffsetAt& offsetAt) {
-    std::optional<Instant> moved = ShiftBy(clock, relative.amounts, offsetAt);
-    if (!moved) return std::nullopt;
-    if (relative.rule == WeekdayRule::kNone && !relative.secondOfDay) return moved;
-    const std::optional<WallClock> wall = WallClockAt(moved->seconds, offsetAt);
-    if (!wall) return std::nullopt;
+// The moment the weekday rule and the time of the relative moment name from
+// the day whose wall clock is given.
+std::optional<Instant> OnDayOf(const RelativeMoment& relative, const CivilTime& day,
+                               const ZoneOffsetAt& offsetAt) {
     // Counts of weeks beyond the calendar's years would overflow below.
     if (relative.count < -1000000 || relative.count > 1000000) return std::nullopt;
-    const CivilDate date = DateOfDayNumber(WeekdayDay(DayNumberOf(DateOf(wall->civil)), relative));
+    const CivilDate date = DateOfDayNumber(WeekdayDay(DayNumberOf(DateOf(day)), relative));
     if (date.year < 1 || date.year > 9999) return std::nullopt;
     const int second = relative.secondOfDay.value_or(0);
     const CivilTime civil{date.year,     date.month,       date.day,
@@ -48,6 +43,25 @@ std::optional<Instant> ResolveRelative(const RelativeMoment& relative, Instant c
         relative.secondOfDay ? SkippedTime::kMovedOnBySkip : SkippedTime::kEndOfSkip);
     if (!seconds) return std::nullopt;
     return Instant{*seconds, 0};
+}
+
+} // namespace
+
+std::optional<Instant> ResolveRelative(const RelativeMoment& relative, Instant clock,
+                                       const ZoneOffsetAt& offsetAt) {
+    const bool rest = relative.rule != WeekdayRule::kNone || relative.secondOfDay;
+    // A weekday or a time from today ("next friday", "yesterday 14:30")
+    // needs the day's wall clock; with no amounts, that is the clock's.
+    if (rest && relative.amounts == Shift{}) {
+        const std::optional<WallClock> wall = WallClockAt(clock.seconds, offsetAt);
+        if (!wall) return std::nullopt;
+        return OnDayOf(relative, wall->civil, offsetAt);
+    }
+    std::optional<Instant> moved = ShiftBy(clock, relative.amounts, offsetAt);
+    if (!moved || !rest) return moved;
+    const std::optional<WallClock> wall = WallClockAt(moved->seconds, offsetAt);
+    if (!wall) return std::nullopt;
+    return OnDayOf(relative, wall->civil, offsetAt);
 }
 
 } // namespace brezzet::moment

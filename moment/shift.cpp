@@ -34,11 +34,13 @@ std::optional<Instant> ShiftBy(Instant instant, const Shift& shift, const ZoneOf
     if (shift.seconds < -kMaxSeconds || shift.seconds > kMaxSeconds ||
         shift.nanoseconds <= -kNanosecondsPerSecond || shift.nanoseconds >= kNanosecondsPerSecond)
         return std::nullopt;
+    const std::int64_t checked = seconds; // its wall clock is within the calendar
     seconds += shift.seconds;
     std::int64_t nanosecond = instant.nanosecond + shift.nanoseconds;
     if (nanosecond < 0) nanosecond += kNanosecondsPerSecond, --seconds;
     if (nanosecond >= kNanosecondsPerSecond) nanosecond -= kNanosecondsPerSecond, ++seconds;
-    if (!WallClockAt(seconds, offsetAt)) return std::nullopt;
+    // The zone is asked again only about a moment it has not shown yet.
+    if (seconds != checked && !WallClockAt(seconds, offsetAt)) return std::nullopt;
     return Instant{seconds, int(nanosecond)};
 }
 
