@@ -25,10 +25,14 @@ std::optional<moment::Instant> RelativeInstantOf(const String& text, const Stamp
 
 std::optional<moment::Instant> ReadAtMoment(const String& text, const StampSettings& settings,
                                             moment::Instant clockReading) {
-    const reading::ReadingContext context = ReadingContextOf(settings, clockReading);
     std::optional<moment::MomentText> read;
-    if (settings.layout) read = reading::ReadByLayout(*settings.layout, text, context);
-    if (!read) read = reading::ReadMoment(text, context);
+    // A text that no form can read ("yesterday", "3 days ago") goes to the
+    // relative forms without a context made for the others.
+    if (settings.layout || reading::MayHoldMoment(text)) {
+        const reading::ReadingContext context = ReadingContextOf(settings, clockReading);
+        if (settings.layout) read = reading::ReadByLayout(*settings.layout, text, context);
+        if (!read) read = reading::ReadMoment(text, context);
+    }
     // After the absolute forms, the relative ones, from the clock in the zone.
     if (!read) return RelativeInstantOf(text, settings, clockReading);
     return moment::InstantInZone(*read, ReadingZoneOf(settings).Offsets());
@@ -94,9 +98,7 @@ reading::ReadingContext ReadingContextOf(const StampSettings& settings,
 bool IsStampLanguage(LanguageCode code) {
     code &= lang::kLanguageMask;
     if (!code) return false;
-    for (LanguageCode known : lang::KnownLanguages())
-        if ((known & lang::kLanguageMask) == code) return true;
-    return lang::LocaleIdOf(code).lcid != 0;
+    return lang::LocaleIdOf(code).lcid != 0 || lang::HasLanguage(code);
 }
 
 void ReadUtc(RequestReading& r, const String&) {
