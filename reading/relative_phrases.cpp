@@ -216,6 +216,31 @@ class CountsAfter {
     std::size_t next_ = 0, used_ = 0;
 };
 
+// The quick test of the patterns that begin with their count ("{0} 天前",
+// "{0}m ago"): a count at the cursor, and the first character after it and
+// the blanks that follow.
+class CountFirst {
+  public:
+    CountFirst(const TextCursor& at, CountsAfter& counts) {
+        if (!at.AtDigit()) return;
+        if (const std::optional<CountAt>& read = counts.After("")) {
+            counted_ = true;
+            first_ = FoldedFirst(at.Text().substr(read->rest));
+        }
+    }
+    // False when the pattern (a zero-ended text) cannot read the text.
+    bool May(const char* pattern) const {
+        if (!counted_) return false;
+        const std::string_view text(pattern);
+        if (!text.starts_with("{0}")) return true;
+        return MayMatchNameStart(first_, WithoutLeadingBlanks(text.substr(3)).data());
+    }
+
+  private:
+    bool counted_ = false;
+    char32_t first_ = 0;
+};
+
 // A future or past pattern of the field, with any count.
 void TryPattern(const TextCursor& at, char32_t first, std::string_view pattern, int field, int sign,
                 std::string_view separator, CountsAfter& counts, Candidates& out) {
@@ -289,6 +314,7 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
     const char32_t first = FoldedFirst(at.Rest());
     const char* pool = lang::BuiltinCldrRelative().pool;
     CountsAfter counts(at, separator);
+    const CountFirst countFirst(at, counts);
     for (int field = 0; field < lang::kCldrRelativeFieldCount; ++field) {
         for (int width = 0; width < lang::kCldrRelativeWidthCount; ++width) {
             const lang::CldrRelativeTexts& texts = row->texts[field][width];
@@ -310,8 +336,11 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
                     if (pattern == 0 || (width > 0 && pattern == (sign > 0 ? wider.future[form]
                                                                            : wider.past[form])))
                         continue;
-                    // A pattern that begins with its count may begin with any digit.
-                    if (pool[pattern] != '{' && !MayMatchNameStart(first, pool + pattern)) continue;
+                    // A pattern that begins with its count is tested at the
+                    // text after the count.
+                    if (pool[pattern] != '{' ? !MayMatchNameStart(first, pool + pattern)
+                                             : !countFirst.May(pool + pattern))
+                        continue;
                     TryPattern(at, first, lang::CldrRelativeText(pattern), field, sign, separator,
                                counts, out);
                 }
