@@ -18,8 +18,8 @@ case "${1:-build}" in
   package) packages=(cmake ninja-build g++ python3 tzdata dpkg-dev file lintian) ;;
   windows) packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 libgtest-dev wixl msitools python3-pefile) ;;
   fuzz) packages=(cmake ninja-build python3 tzdata clang-14 libclang-rt-14-dev) ;;
-  # bench/: hyperfine; BusyBox's date, moreutils' ts, gawk and dateutils' dconv to compare with.
-  bench) packages=(cmake ninja-build g++ python3 tzdata hyperfine busybox moreutils gawk dateutils) ;;
+  # bench/: hyperfine, valgrind for instruction counts; BusyBox's date, moreutils' ts, gawk and dateutils' dconv to compare with.
+  bench) packages=(cmake ninja-build g++ python3 tzdata hyperfine valgrind busybox moreutils gawk dateutils) ;;
   *) echo "usage: $0 build|test|package|windows|fuzz|bench" >&2; exit 2 ;;
 esac
 
