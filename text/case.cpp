@@ -2,8 +2,6 @@
 // texts and for texts in the 8-bit sets.
 #include "text/case.h"
 
-#include <array>
-
 #include "case_table.h"
 #include "text/charset.h"
 #include "text/codepage_tables.h"
@@ -12,30 +10,9 @@ namespace brezzet::text {
 
 namespace {
 
-constexpr char16_t kCaseLimit = 0x800; // units from here up are not mapped
+using CaseMap = const char16_t (&)[kCaseLimit];
 
-using CaseMap = std::array<char16_t, kCaseLimit>;
-
-CaseMap BuildCaseMap(const CasePair* pairs, std::size_t count) {
-    CaseMap map{};
-    for (char16_t u = 0; u < kCaseLimit; ++u)
-        map[u] = u;
-    for (std::size_t i = 0; i < count; ++i)
-        map[pairs[i].from] = pairs[i].to;
-    return map;
-}
-
-const CaseMap& UpperMap() {
-    static const CaseMap map = BuildCaseMap(kUpperCasePairs, kUpperCasePairCount);
-    return map;
-}
-
-const CaseMap& LowerMap() {
-    static const CaseMap map = BuildCaseMap(kLowerCasePairs, kLowerCasePairCount);
-    return map;
-}
-
-String MapCase(std::string_view text, int charset, const CaseMap& map) {
+String MapCase(std::string_view text, int charset, CaseMap map) {
     auto mapUnit = [&map](char16_t u) { return u < kCaseLimit ? map[u] : u; };
     if (!FindCharsetTable(charset)) {
         // UTF-8 (and any set without a table): through 16-bit units.
@@ -58,10 +35,10 @@ String MapCase(std::string_view text, int charset, const CaseMap& map) {
 } // namespace
 
 char16_t ToUpperUnit(char16_t unit) {
-    return unit < kCaseLimit ? UpperMap()[unit] : unit;
+    return unit < kCaseLimit ? kUpperCaseMap[unit] : unit;
 }
 char16_t ToLowerUnit(char16_t unit) {
-    return unit < kCaseLimit ? LowerMap()[unit] : unit;
+    return unit < kCaseLimit ? kLowerCaseMap[unit] : unit;
 }
 
 char32_t FoldCase(char32_t code) {
@@ -90,10 +67,10 @@ std::size_t FoldedPrefixLength(std::string_view text, std::string_view name) {
 }
 
 String ToUpper(std::string_view text, int charset) {
-    return MapCase(text, charset, UpperMap());
+    return MapCase(text, charset, kUpperCaseMap);
 }
 String ToLower(std::string_view text, int charset) {
-    return MapCase(text, charset, LowerMap());
+    return MapCase(text, charset, kLowerCaseMap);
 }
 
 } // namespace brezzet::text

@@ -112,10 +112,14 @@ def case_pairs(convert, direction):
     return pairs
 
 
-def pair_rows(pairs):
+def map_rows(pairs):
+    """The whole map, 16 units a row: each unit's mapped unit, or itself."""
+    mapped = list(range(CASE_LIMIT))
+    for unit, to in pairs:
+        mapped[unit] = to
     rows = []
-    for i in range(0, len(pairs), 5):
-        cells = ", ".join(f"{{0x{a:04X}, 0x{b:04X}}}" for a, b in pairs[i : i + 5])
+    for i in range(0, CASE_LIMIT, 16):
+        cells = ", ".join(f"0x{u:04X}" for u in mapped[i : i + 16])
         rows.append(f"    {cells},\n")
     return "".join(rows)
 
@@ -126,20 +130,18 @@ def case_source():
     return "".join(
         [
             HEADER,
-            f"// Simple case mappings of the units below U+{CASE_LIMIT:04X}, sorted by unit.\n",
+            f"// Simple case mappings of the units below U+{CASE_LIMIT:04X}, indexed by unit.\n",
             '#include "case_table.h"\n',
             "\n",
             "namespace brezzet::text {\n",
             "\n",
-            f"const CasePair kUpperCasePairs[{len(upper)}] = {{\n",
-            pair_rows(upper),
+            f"constinit const char16_t kUpperCaseMap[kCaseLimit] = {{\n",
+            map_rows(upper),
             "};\n",
-            f"const std::size_t kUpperCasePairCount = {len(upper)};\n",
             "\n",
-            f"const CasePair kLowerCasePairs[{len(lower)}] = {{\n",
-            pair_rows(lower),
+            f"constinit const char16_t kLowerCaseMap[kCaseLimit] = {{\n",
+            map_rows(lower),
             "};\n",
-            f"const std::size_t kLowerCasePairCount = {len(lower)};\n",
             "\n",
             "} // namespace brezzet::text\n",
         ]
