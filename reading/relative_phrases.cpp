@@ -1,6 +1,8 @@
 #include "relative_phrases.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 #include "lang/cldr_dates.h"
 #include "lang/cldr_relative.h"
@@ -309,44 +311,47 @@ void TryWeekdayNames(const TextCursor& at, char32_t first, LanguageCode language
 PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
     const lang::CldrRelativeRow* row = lang::CldrRelativeOf(language);
     if (!row) return {};
+    const lang::CldrRelativeData data = lang::BuiltinCldrRelative();
     const std::string_view separator = lang::CldrRelativeText(row->groupSeparator);
     Candidates out;
     const char32_t first = FoldedFirst(at.Rest());
-    const char* pool = lang::BuiltinCldrRelative().pool;
     CountsAfter counts(at, separator);
     const CountFirst countFirst(at, counts);
-    for (int field = 0; field < lang::kCldrRelativeFieldCount; ++field) {
-        for (int width = 0; width < lang::kCldrRelativeWidthCount; ++width) {
+    // The texts that may begin here: those of the text's first character,
+    // the patterns that begin with a count where a digit stands, and those
+    // that begin with a blank or an apostrophe.
+    const std::span<const lang::CldrRelativeStart> starts =
+        data.starts.subspan(row->firstStart, row->startCount);
+    auto tryKey = [&](std::uint16_t key) {
+        const auto [from, to] =
+            std::equal_range(starts.begin(), starts.end(), lang::CldrRelativeStart{key, 0},
+                             [](const lang::CldrRelativeStart& a,
+                                const lang::CldrRelativeStart& b) { return a.key < b.key; });
+        for (auto s = from; s != to; ++s) {
+            const int cell = s->slot / lang::kCldrSlotsPerWidth,
+                      k = s->slot % lang::kCldrSlotsPerWidth;
+            const int field = cell / lang::kCldrRelativeWidthCount;
+            const int width = cell % lang::kCldrRelativeWidthCount;
             const lang::CldrRelativeTexts& texts = row->texts[field][width];
-            const lang::CldrRelativeTexts& week = row->texts[int(CldrRelativeField::kWeek)][width];
-            for (int i = 0; i < 5; ++i) {
-                if (texts.relative[i] == 0) continue;
-                // A width that repeats the wider one's text reads the same.
-                if (width > 0 && row->texts[field][width - 1].relative[i] == texts.relative[i])
-                    continue;
-                if (!MayMatchNameStart(first, pool + texts.relative[i])) continue;
-                TryWord(at, first, lang::CldrRelativeText(texts.relative[i]), field, i - 2,
-                        i >= 1 && i <= 3 ? lang::CldrRelativeText(week.relative[i]) : "", out);
+            if (k < 5) {
+                const lang::CldrRelativeTexts& week =
+                    row->texts[int(CldrRelativeField::kWeek)][width];
+                TryWord(at, first, lang::CldrRelativeText(texts.relative[k]), field, k - 2,
+                        k >= 1 && k <= 3 ? lang::CldrRelativeText(week.relative[k]) : "", out);
+                continue;
             }
-            for (int form = 0; form < lang::kCldrPluralFormCount; ++form) {
-                for (int sign : {1, -1}) {
-                    const std::uint16_t pattern = sign > 0 ? texts.future[form] : texts.past[form];
-                    const lang::CldrRelativeTexts& wider =
-                        row->texts[field][width > 0 ? width - 1 : 0];
-                    if (pattern == 0 || (width > 0 && pattern == (sign > 0 ? wider.future[form]
-                                                                           : wider.past[form])))
-                        continue;
-                    // A pattern that begins with its count is tested at the
-                    // text after the count.
-                    if (pool[pattern] != '{' ? !MayMatchNameStart(first, pool + pattern)
-                                             : !countFirst.May(pool + pattern))
-                        continue;
-                    TryPattern(at, first, lang::CldrRelativeText(pattern), field, sign, separator,
-                               counts, out);
-                }
-            }
+            const int form = (k - 5) % lang::kCldrPluralFormCount;
+            const int sign = k < 5 + lang::kCldrPluralFormCount ? 1 : -1;
+            const std::uint16_t pattern = sign > 0 ? texts.future[form] : texts.past[form];
+            if (key == lang::kCldrCountFirst && !countFirst.May(data.pool + pattern)) continue;
+            TryPattern(at, first, lang::CldrRelativeText(pattern), field, sign, separator, counts,
+                       out);
         }
-    }
+    };
+    // Keys are characters below U+10000; a text that begins beyond has none.
+    if (first != lang::kCldrCountFirst && first < lang::kCldrAnyFirst) tryKey(std::uint16_t(first));
+    if (at.AtDigit()) tryKey(lang::kCldrCountFirst);
+    tryKey(lang::kCldrAnyFirst);
     TryWeekdayNames(at, first, language, out);
     return out.Result();
 }

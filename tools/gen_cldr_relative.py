@@ -26,6 +26,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import gen_cldr_dates as dates  # noqa: E402
+import gen_text_tables as text_tables  # noqa: E402
 import generated_files  # noqa: E402
 
 ROOT = dates.ROOT
@@ -243,6 +244,61 @@ def regional_data(code, tag, plural_rules):
             "minimum": minimum}
 
 
+# The keys of CldrRelativeStart besides a folded character: a pattern that
+# begins with its count, and a text that begins with a blank or an
+# apostrophe, which the reader matches its own ways.
+COUNT_FIRST, ANY_FIRST = 0, 0xFFFF
+BLANKS = {0x20, 0x09, 0xA0, 0x202F, 0x205F, 0x3000} | set(range(0x2000, 0x200B))
+APOSTROPHES = {ord("'"), 0x2019}
+UPPER = dict(text_tables.case_pairs(str.upper, "upper"))
+LOWER = dict(text_tables.case_pairs(str.lower, "lower"))
+
+
+def fold(code):
+    """A character folded as the reader folds names (text::FoldCase): ASCII
+    letters to lower case; below U+0800 the lower case of the upper case."""
+    if code < 0x80:
+        return code + 32 if ord("A") <= code <= ord("Z") else code
+    if code >= text_tables.CASE_LIMIT:
+        return code
+    upper = UPPER.get(code, code)
+    return LOWER.get(upper, upper) if upper < text_tables.CASE_LIMIT else upper
+
+
+def start_key(text, pattern):
+    """The key a text is found by: its first character folded."""
+    code = ord(text[0])
+    if pattern and text.startswith("{"):
+        return COUNT_FIRST
+    if code in BLANKS or code in APOSTROPHES:
+        return ANY_FIRST
+    key = fold(code)
+    if key in (COUNT_FIRST, ANY_FIRST) or key > 0xFFFF:
+        sys.exit(f"a text's first character has no key: {text!r}")
+    return key
+
+
+def starts_of(lang):
+    """(key, slot) of each text of the language, sorted: the slot is
+    (field * widths + width) * 17 + k, k 0-4 the texts of relative-type -2
+    to 2, 5-10 the future and 11-16 the past patterns by plural form. A
+    width's text that its next wider width has too is left out, as it reads
+    the same."""
+    starts = []
+    for f, widths in enumerate(lang["texts"]):
+        for w, (relative, future, past) in enumerate(widths):
+            texts = list(relative) + list(future) + list(past)
+            wider = None
+            if w > 0:
+                r, fu, pa = widths[w - 1]
+                wider = list(r) + list(fu) + list(pa)
+            for k, text in enumerate(texts):
+                if not text or (wider is not None and wider[k] == text):
+                    continue
+                starts.append((start_key(text, k >= 5), (f * len(WIDTHS) + w) * 17 + k))
+    return sorted(starts)
+
+
 def same_data(a, b):
     return all(a[key] == b[key] for key in ("texts", "rules", "group", "minimum"))
 
@@ -299,13 +355,31 @@ def generate(languages, versions):
                          f"{FORMS[form]}")
             count += 1
     lines += ["};", "",
+              "// Each language's texts by their first character folded (0: a pattern that",
+              "// begins with its count, 0xFFFF: a blank or an apostrophe first), and the",
+              "// slot of each: (field * 3 + width) * 17 + 0-4 relative-type -2 to 2,",
+              "// 5-10 the future patterns, 11-16 the past ones by plural form.",
+              "COLD constexpr CldrRelativeStart kStarts[] = {"]
+    first_start = []
+    count = 0
+    for lang in languages:
+        first_start.append(count)
+        starts = starts_of(lang)
+        lang["starts"] = len(starts)
+        for i in range(0, len(starts), 8):
+            lines.append("    " + " ".join(f"{{0x{key:04X}, {slot}}}," for key, slot in starts[i:i + 8]))
+        count += len(starts)
+    if count >= 1 << 16:
+        sys.exit("the index outgrows its 16-bit offsets")
+    lines += ["};", "",
               "// Each language, the table's sorted by code, then the locale table's codes",
               "// whose data differs from their language's: per field and width the texts",
               "// of relative-type -2 to 2, the future and the past patterns by plural form.",
               "COLD constexpr CldrRelativeRow kLanguages[] = {"]
-    for lang, first in zip(languages, first_rule):
+    for lang, first, start in zip(languages, first_rule, first_start):
         lines.append(f"    {{LanguageCodeOf(\"{lang['code']}\"), {offset(lang['group'])}, "
-                     f"{lang['minimum']}, {first}, {len(lang['rules'])}, // {lang['locale']}")
+                     f"{lang['minimum']}, {first}, {len(lang['rules'])}, {start}, "
+                     f"{lang['starts']}, // {lang['locale']}")
         rows = []
         for name, widths in zip(FIELDS, lang["texts"]):
             parts = []
@@ -320,7 +394,7 @@ def generate(languages, versions):
         "",
         "} // namespace",
         "",
-        "CldrRelativeData BuiltinCldrRelative() { return {kPool, kPluralRows, kLanguages}; }",
+        "CldrRelativeData BuiltinCldrRelative() { return {kPool, kPluralRows, kStarts, kLanguages}; }",
         "",
         "} // namespace brezzet::lang",
         "",

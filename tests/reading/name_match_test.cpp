@@ -3,6 +3,7 @@
 // of that language (in other cases, cut, run into another name).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "lang/cldr_relative.h"
@@ -83,6 +84,55 @@ TEST(MayMatchName, RefusesByTheFirstCharacterFolded) {
         EXPECT_EQ(MayMatchName(FoldedFirst(c.text), c.name), c.may) << c.text << " / " << c.name;
         EXPECT_EQ(MayMatchNameStart(FoldedFirst(c.text), name.c_str()), c.may)
             << c.text << " / " << c.name;
+    }
+}
+
+// The index of CLDR's relative texts is made when the data is generated; it
+// must list each text under the key the reader folds its first character to,
+// and every text that is not its next wider width's.
+TEST(CldrRelativeStarts, ListEveryTextUnderItsFirstCharacterFolded) {
+    const lang::CldrRelativeData data = lang::BuiltinCldrRelative();
+    for (const lang::CldrRelativeRow& row : data.languages) {
+        std::vector<int> expected;
+        for (int field = 0; field < lang::kCldrRelativeFieldCount; ++field)
+            for (int width = 0; width < lang::kCldrRelativeWidthCount; ++width) {
+                auto ids = [&](int w) {
+                    const lang::CldrRelativeTexts& t = row.texts[field][w];
+                    std::vector<std::uint16_t> all(std::begin(t.relative), std::end(t.relative));
+                    all.insert(all.end(), std::begin(t.future), std::end(t.future));
+                    all.insert(all.end(), std::begin(t.past), std::end(t.past));
+                    return all;
+                };
+                const std::vector<std::uint16_t> own = ids(width);
+                for (int k = 0; k < lang::kCldrSlotsPerWidth; ++k)
+                    if (own[k] != 0 && (width == 0 || ids(width - 1)[k] != own[k]))
+                        expected.push_back((field * lang::kCldrRelativeWidthCount + width) *
+                                               lang::kCldrSlotsPerWidth +
+                                           k);
+            }
+        std::vector<int> listed;
+        std::uint16_t previous = 0;
+        for (const lang::CldrRelativeStart& start :
+             data.starts.subspan(row.firstStart, row.startCount)) {
+            EXPECT_LE(previous, start.key);
+            previous = start.key;
+            listed.push_back(start.slot);
+            const int cell = start.slot / lang::kCldrSlotsPerWidth;
+            const int k = start.slot % lang::kCldrSlotsPerWidth;
+            const lang::CldrRelativeTexts& t = row.texts[cell / lang::kCldrRelativeWidthCount]
+                                                        [cell % lang::kCldrRelativeWidthCount];
+            const std::uint16_t id = k < 5                                ? t.relative[k]
+                                     : k < 5 + lang::kCldrPluralFormCount ? t.future[k - 5]
+                                                                          : t.past[k - 11];
+            const std::string_view text = lang::CldrRelativeText(id);
+            std::uint16_t key = std::uint16_t(FoldedFirst(text));
+            if (k >= 5 && text.starts_with("{")) key = lang::kCldrCountFirst;
+            if (BlankLengthAt(text) > 0 || text.starts_with("'") || text.starts_with("\u2019"))
+                key = lang::kCldrAnyFirst;
+            EXPECT_EQ(start.key, key) << text;
+        }
+        std::sort(listed.begin(), listed.end());
+        EXPECT_EQ(listed, expected) << LanguageCodeText(row.code);
     }
 }
 

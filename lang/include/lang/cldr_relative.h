@@ -58,17 +58,33 @@ struct CldrRelativeTexts {
     std::uint16_t past[kCldrPluralFormCount]; // other is always given
 };
 
+// A text of a language found by its first character, folded as names are
+// read: key is that character (below U+10000), kCldrCountFirst for a
+// pattern that begins with its count, kCldrAnyFirst for a text that begins
+// with a blank or an apostrophe. slot names the text: (field * widths +
+// width) * kCldrSlotsPerWidth + 0-4 relative-type -2 to 2, 5-10 the future
+// patterns, 11-16 the past ones by plural form. A text that the next wider
+// width has too is not listed.
+struct CldrRelativeStart {
+    std::uint16_t key;
+    std::uint16_t slot;
+};
+inline constexpr std::uint16_t kCldrCountFirst = 0, kCldrAnyFirst = 0xFFFF;
+inline constexpr int kCldrSlotsPerWidth = 5 + 2 * kCldrPluralFormCount;
+
 struct CldrRelativeRow {
     LanguageCode code; // without character-set field
     std::uint16_t groupSeparator;
     std::uint8_t minimumGroupingDigits; // a number is grouped from this many digits beyond 3
     std::uint16_t firstPluralRow, pluralRowCount;
+    std::uint16_t firstStart, startCount; // its texts in CldrRelativeData::starts, by key
     CldrRelativeTexts texts[kCldrRelativeFieldCount][kCldrRelativeWidthCount];
 };
 
 struct CldrRelativeData {
     const char* pool; // zero-terminated UTF-8 texts, one after another
     std::span<const CldrPluralRow> pluralRows;
+    std::span<const CldrRelativeStart> starts;
     // The table's languages sorted by code, then the locale table's codes
     // whose data differs from their language's (DE-AT, EN-GB, ES-MX ...).
     std::span<const CldrRelativeRow> languages;
