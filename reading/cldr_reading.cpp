@@ -66,7 +66,9 @@ struct NameMatch {
 std::size_t NamesAt(const TextCursor& in, std::span<const std::string_view> names, std::size_t run,
                     std::array<NameMatch, 16>& out) {
     std::size_t count = 0;
+    const char32_t first = FoldedFirst(in.Rest());
     for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!MayMatchName(first, names[i])) continue;
         std::size_t length = MatchNameAt(in, names[i]);
         if (length == 0) continue;
         NameMatch found{length, int(i % run)};

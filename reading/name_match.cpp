@@ -34,7 +34,7 @@ char32_t FoldedFirst(std::string_view text) {
     return text::FoldCase(text::DecodeUtf8(text).code);
 }
 
-bool MayMatchName(char32_t textFirst, std::string_view name) {
+bool detail::MayMatchNameSlowly(char32_t textFirst, std::string_view name) {
     if (name.empty() || BlankLengthAt(name) > 0 || ApostropheLength(name) > 0) return true;
     return FoldedFirst(name) == textFirst;
 }

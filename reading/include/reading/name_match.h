@@ -21,18 +21,33 @@ std::size_t MatchNameAt(const TextCursor& at, std::string_view name);
 // The first character of a text folded as names are matched; 0 for none.
 char32_t FoldedFirst(std::string_view text);
 
+namespace detail {
+// MayMatchName for a name that begins beyond ASCII, with a blank or an
+// apostrophe, or is empty.
+bool MayMatchNameSlowly(char32_t textFirst, std::string_view name);
+// A name's first byte that decides alone: an ASCII byte that is no blank or
+// apostrophe (those match their own ways); 0 for any other.
+inline char DecidingByte(char b) {
+    const auto u = static_cast<unsigned char>(b);
+    return u != 0 && u < 0x80 && b != ' ' && b != '\t' && b != '\'' ? b : '\0';
+}
+} // namespace detail
+
 // False when the name cannot match a text whose folded first character is
 // given (a quick test before MatchNameAt, for many names tried at one place);
 // true for a name that begins with a blank or an apostrophe, which match
 // their own ways, and for an empty one.
-bool MayMatchName(char32_t textFirst, std::string_view name);
+inline bool MayMatchName(char32_t textFirst, std::string_view name) {
+    if (const char b = detail::DecidingByte(name.empty() ? '\0' : name[0]))
+        return char32_t(text::ToAsciiLower(b)) == textFirst;
+    return detail::MayMatchNameSlowly(textFirst, name);
+}
 // The same for a name given by its first bytes (a string ended by a zero
 // byte), its ASCII case decided before the name is measured.
 inline bool MayMatchNameStart(char32_t textFirst, const char* name) {
-    const auto b = static_cast<unsigned char>(name[0]);
-    if (b != 0 && b < 0x80 && b != ' ' && b != '\t' && b != '\'')
-        return char32_t(text::ToAsciiLower(char(b))) == textFirst;
-    return b == 0 || MayMatchName(textFirst, name);
+    if (const char b = detail::DecidingByte(name[0]))
+        return char32_t(text::ToAsciiLower(b)) == textFirst;
+    return detail::MayMatchNameSlowly(textFirst, name);
 }
 
 } // namespace brezzet::reading
