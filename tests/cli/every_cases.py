@@ -199,4 +199,16 @@ CASES = [
     # keep the pipe open for ever.)
     dict(name="an endless run with its reader gone", args=["-every:1d"], reader_gone=True,
          clock=False, env={"TZ": "UTC", "BREZZET_WINE_STREAM": "1"}),
+    # A batch file's loop over a run (Windows only): each element one pass, its CR LF gone.
+    dict(name="a batch file's for /f over a run", clock=False, env={"TZ": "UTC"},
+         batch="@echo off\n"
+               "for /f %%s in ('brezzet.exe -at:2024-02-27 -every:1d -to:2024-03-02') do "
+               "echo [%%s]\n"
+               "for /f %%s in ('brezzet.exe -every:0d') do echo not here\n"
+               "brezzet.exe -every:0d >nul 2>nul\n"
+               "if errorlevel 1 echo refused\n"
+               "exit /b 0\n",
+         stdout=b"", stdout_windows=b"[20240227-000000]\r\n[20240228-000000]\r\n"
+                b"[20240229-000000]\r\n[20240301-000000]\r\n[20240302-000000]\r\n"
+                b"refused\r\n"),
 ]

@@ -30,6 +30,10 @@ The case file is Python: it defines CASES, a list of dicts with
   read_only_folder  when true, the program's folder cannot be written; run as
             root, the program runs as the user nobody, whom permission bits
             do stop (optional; POSIX builds only, skipped under an emulator)
+  batch     the text of a batch file that cmd runs in the program's folder,
+            in place of the program itself (LF line ends, written as CR LF);
+            it calls the program by its name (optional; only under an
+            emulator: POSIX builds skip the case)
   reader_gone  when true, standard output is a pipe whose reading end is
             closed before the program starts (optional; only the exit code
             is compared)
@@ -327,6 +331,8 @@ def run_case(case, program_dir, preload, options):
     """The list of problems of one run; None when the case is skipped."""
     if case.get("read_only_folder") and options.emulator:
         return None  # a Wine prefix does not run as another user
+    if "batch" in case and not options.emulator:
+        return None  # a batch file needs Windows' command interpreter
     program = case.get("program", "brezzet")
     with tempfile.TemporaryDirectory() as folder:
         exe = os.path.join(folder, os.path.basename(program_path(program_dir, program)))
@@ -358,9 +364,14 @@ def run_case(case, program_dir, preload, options):
         env.update(case.get("env", {}))
         args = [a if isinstance(a, bytes) else a.encode() for a in case.get("args", [])]
         cmd = options.emulator + [exe] + args
+        in_folder = case.get("in_folder")
+        if "batch" in case:
+            with open(os.path.join(folder, "run.bat"), "wb") as f:
+                f.write(case["batch"].replace("\n", "\r\n").encode())
+            cmd, in_folder = options.emulator + ["cmd", "/c", "run.bat"], True
         run = dict(stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
                    timeout=60, preexec_fn=restrictions(case, folder),
-                   cwd=folder if case.get("in_folder") else None)
+                   cwd=folder if in_folder else None)
         pipe_end = None
         if case.get("reader_gone"):
             reader, pipe_end = os.pipe()
