@@ -1,6 +1,7 @@
 #include "moment/relative_moment.h"
 
 #include "moment/date_arithmetic.h"
+#include "moment/remembered_offsets.h"
 #include "moment/wall_time.h"
 
 namespace brezzet::moment {
@@ -48,7 +49,9 @@ std::optional<Instant> OnDayOf(const RelativeMoment& relative, const CivilTime& 
 } // namespace
 
 std::optional<Instant> ResolveRelative(const RelativeMoment& relative, Instant clock,
-                                       const ZoneOffsetAt& offsetAt) {
+                                       const ZoneOffsetAt& zoneOffsetAt) {
+    RememberedOffsets remembered(zoneOffsetAt);
+    const ZoneOffsetAt offsetAt = remembered.Offsets();
     const bool rest = relative.rule != WeekdayRule::kNone || relative.secondOfDay;
     // A weekday or a time from today ("next friday", "yesterday 14:30")
     // needs the day's wall clock; with no amounts, that is the clock's.
