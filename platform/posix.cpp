@@ -143,7 +143,11 @@ bool FileModificationTime(const std::string& path, SystemInstant& out) {
 bool LocalTimeAt(std::int64_t seconds, LocalTime& out) {
     time_t t = time_t(seconds);
     if (std::int64_t(t) != seconds) return false;
-    tzset(); // TZ as it is now, also when it changed since the last call
+    // TZ is read at the first question, as localtime does, and not again
+    // for every moment (a getenv and a comparison each time): what changes TZ
+    // while the program runs calls tzset, as for the C library itself.
+    static const bool zoneRead = (tzset(), true);
+    (void)zoneRead;
     tm b{};
     if (!localtime_r(&t, &b)) return false;
     out.year = b.tm_year + 1900;
