@@ -1,5 +1,6 @@
 #include "reading/text_cursor.h"
 
+#include "reading/name_match.h"
 #include "text/case.h"
 
 namespace brezzet::reading {
@@ -90,8 +91,9 @@ std::optional<int> TextCursor::Name(std::span<const std::string_view> names) {
     std::string_view rest = Rest();
     std::optional<int> best;
     std::size_t bestLength = 0;
+    const char32_t first = FoldedFirst(rest);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (names[i].empty()) continue;
+        if (names[i].empty() || !MayMatchName(first, names[i])) continue;
         std::size_t length = text::FoldedPrefixLength(rest, names[i]);
         if (length > bestLength) best = int(i), bestLength = length;
     }
