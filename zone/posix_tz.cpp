@@ -164,19 +164,23 @@ StateSpan StateSpanAt(const PosixTz& rule, std::int64_t seconds) {
     // As StateAt; the next change after t is one of the years up to two after.
     const std::int64_t t = FloorMod(seconds, kSecondsPer400Years);
     const std::int64_t year = YearOfDay(FloorDiv(t + rule.standard.utcOffset, kSecondsPerDay));
+    // The state is StateAt's, found in the same pass and order.
     std::int64_t latest = std::numeric_limits<std::int64_t>::min();
     std::int64_t next = std::numeric_limits<std::int64_t>::max();
+    bool daylight = false;
     for (std::int64_t y = year - 2; y <= year + 2; ++y) {
         const std::int64_t start = MomentOfChange(y, rule.start, rule.standard.utcOffset);
         const std::int64_t end = MomentOfChange(y, rule.end, rule.daylight.utcOffset);
-        if (y <= year + 1)
-            latest = std::max({latest, start <= t ? start : latest, end <= t ? end : latest});
+        if (y <= year + 1) {
+            if (start <= t && start >= latest) latest = start, daylight = true;
+            if (end <= t && end >= latest) latest = end, daylight = false;
+        }
         if (start > t) next = std::min(next, start);
         if (end > t) next = std::min(next, end);
     }
     // The span's ends as moments of seconds' own cycle, at int64's limits
     // where they lie beyond.
-    StateSpan span{&StateAt(rule, seconds)};
+    StateSpan span{daylight ? &rule.daylight : &rule.standard};
     const std::int64_t before = t - latest, after = next - t;
     if (seconds >= span.begin + before) span.begin = seconds - before;
     if (seconds <= span.end - after) span.end = seconds + after;
