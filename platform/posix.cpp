@@ -365,6 +365,15 @@ std::string ZoneInfoFolder() {
     return folder && *folder ? folder : "/usr/share/zoneinfo";
 }
 
+std::string LocalZoneFile() {
+    const char* tz = std::getenv("TZ");
+    if (!tz) return "/etc/localtime";
+    if (*tz == ':') ++tz;
+    if (!*tz) return {};
+    if (*tz == '/') return tz;
+    return ZoneInfoFolder() + '/' + tz;
+}
+
 bool WriteWholeFile(const std::string& path, const std::string& bytes) {
     int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;

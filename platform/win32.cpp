@@ -417,6 +417,11 @@ std::string ZoneInfoFolder() {
     return {};
 }
 
+std::string LocalZoneFile() {
+    // The local zone is the system's own (GetTimeZoneInformationForYear).
+    return {};
+}
+
 namespace {
 
 // Writes all the bytes to the file; false when a write fails.

@@ -130,6 +130,14 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // such database.
 std::string ZoneInfoFolder();
 
+// The TZif file whose rules the C library's local time follows: with TZ
+// unset /etc/localtime; with TZ set (a leading ':' dropped) the file it names,
+// an absolute path as it is, any other name under ZoneInfoFolder. Empty where
+// the C library reads no such file: TZ empty or only ':', and on Windows,
+// whose local zone is the system's own. Whether the file is there (TZ may be
+// a rule such as "EST5EDT" instead) is for the reader to find out.
+std::string LocalZoneFile();
+
 // Creates or replaces a file with the bytes; false when it cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& bytes);
 
