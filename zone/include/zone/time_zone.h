@@ -64,4 +64,10 @@ std::optional<TimeZone> FindTimeZone(std::string_view name);
 // records are passed over.
 std::optional<TimeZone> ParseTzif(std::string_view bytes, std::string name);
 
+// The zone that TZif data describes as the C library reads it for the local
+// zone (localtime_r): none where the C library would read it otherwise than
+// as the rules ParseTzif gives, made to show what the C library shows (see
+// local_tzif.cpp for the corners), or where it is malformed.
+std::optional<TimeZone> ParseLocalTzif(std::string_view bytes, std::string name);
+
 } // namespace brezzet::zone
