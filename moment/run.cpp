@@ -33,7 +33,7 @@ std::optional<Shift> TimesShift(const Shift& step, std::int64_t k) {
 MomentRun::MomentRun(Instant start, const Shift& step, const ShownZone& zone,
                      const DaySet* workweek)
     : start_(start), step_(step), zone_(zone), offsetAt_(zone.Offsets()), workweek_(workweek) {
-    if (step.seconds == 0 && step.nanoseconds == 0 && (zone.IsUtc() || zone.Rules()))
+    if (step.seconds == 0 && step.nanoseconds == 0 && (zone.IsUtc() || zone.StateRules()))
         if (const std::optional<WallClock> wall = WallClockAt(start.seconds, offsetAt_))
             startWall_ = wall->civil;
 }
@@ -62,7 +62,7 @@ std::optional<Instant> MomentRun::Quick(const Shift& shift) const {
             if (seconds - kSecondsPerDay >= span_.begin && seconds + kSecondsPerDay < span_.end)
                 return Instant{seconds, start_.nanosecond};
         }
-        span_ = zone_.Rules()->SpanAt(asUtc - (span_.state ? span_.state->utcOffset : 0));
+        span_ = zone_.StateRules()->SpanAt(asUtc - (span_.state ? span_.state->utcOffset : 0));
     }
     return std::nullopt;
 }

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "platform/platform.h"
+
 namespace brezzet::moment {
 
 namespace {
@@ -28,6 +30,14 @@ String OffsetName(int utcOffset) {
                          char('0' + minutes % 10),
                          '\0'};
     return name;
+}
+
+// The moments the local zone's attached rules answer for: beyond them,
+// hundreds of millions of years away, the C library answers (and fails where
+// its year overflows).
+bool WithinLocalRules(std::int64_t seconds) {
+    constexpr std::int64_t kReach = std::int64_t(1) << 55;
+    return seconds > -kReach && seconds < kReach;
 }
 
 bool IsDigitAt(std::string_view text, std::size_t i) {
@@ -59,9 +69,25 @@ std::optional<int> ReadFixedOffset(std::string_view text) {
     return text[0] == '-' ? -size : size;
 }
 
+std::optional<zone::TimeZone> LocalZoneRules() {
+    const std::string path = platform::LocalZoneFile();
+    std::string bytes;
+    if (path.empty() || !platform::ReadWholeFile(path, bytes)) return std::nullopt;
+    return zone::ParseLocalTzif(bytes, path);
+}
+
+std::optional<ShownZone> ShownZone::WithLocalRules() const {
+    if (kind_ != Kind::kLocal || rules_) return std::nullopt;
+    std::optional<zone::TimeZone> rules = LocalZoneRules();
+    if (!rules) return std::nullopt;
+    return Local(std::move(*rules));
+}
+
 std::optional<int> ShownZone::OffsetAt(std::int64_t seconds) const {
     switch (kind_) {
-    case Kind::kLocal: return LocalOffsetAt(seconds);
+    case Kind::kLocal:
+        if (rules_ && WithinLocalRules(seconds)) return rules_->At(seconds).utcOffset;
+        return LocalOffsetAt(seconds);
     case Kind::kUtc: return 0;
     case Kind::kNamed: return rules_->At(seconds).utcOffset;
     case Kind::kFixed: return fixedOffset_;
@@ -72,9 +98,11 @@ std::optional<int> ShownZone::OffsetAt(std::int64_t seconds) const {
 ZonedMoment ShownZone::MomentAt(Instant instant) const {
     if (kind_ == Kind::kFixed)
         return MomentInOffset(instant, fixedOffset_, OffsetName(fixedOffset_));
-    if (kind_ != Kind::kNamed) return moment::MomentAt(instant, kind_ == Kind::kUtc);
-    zone::ZoneState state = rules_->At(instant.seconds);
-    return MomentInOffset(instant, state.utcOffset, std::move(state.abbreviation));
+    if (kind_ == Kind::kUtc ||
+        (kind_ == Kind::kLocal && (!rules_ || !WithinLocalRules(instant.seconds))))
+        return moment::MomentAt(instant, kind_ == Kind::kUtc);
+    const zone::ZoneState& state = rules_->At(instant.seconds);
+    return MomentInOffset(instant, state.utcOffset, state.abbreviation);
 }
 
 std::optional<Instant> ShownZone::InstantOf(const MomentText& text, zone::StateSpan& kept) const {

@@ -5,8 +5,8 @@
 #include "frame/console.h"
 #include "platform/platform.h"
 #include "runs/convert.h"
-#include "runs/filter.h"
 #include "runs/every.h"
+#include "runs/filter.h"
 #include "runs/lines.h"
 #include "runs/single.h"
 #include "stamp/run_moments.h"
@@ -68,9 +68,13 @@ void RunAt(const Request& request, moment::Instant clockReading, std::int64_t si
            frame::CoutStream& out) {
     const StampSettings& settings = request.settings;
     const moment::ZonedMoment first = StampMomentOf(settings, clockReading);
-    const moment::MomentRun run({first.epochSeconds, first.nanosecond}, *settings.every,
-                                settings.zone, &settings.workweek);
-    const runs::RunOfStamps stamps{run,           run.Direction(), settings.zone,
+    // A run asks about many moments: the local zone's rules are read once
+    // from the system's file, where that gives what the C library gives.
+    const std::optional<moment::ShownZone> ruled = settings.zone.WithLocalRules();
+    const moment::ShownZone& zone = ruled ? *ruled : settings.zone;
+    const moment::MomentRun run({first.epochSeconds, first.nanosecond}, *settings.every, zone,
+                                &settings.workweek);
+    const runs::RunOfStamps stamps{run,           run.Direction(), zone,
                                    settings.skip, settings.to,     settings.count};
     runs::StampRun(request.pieces, request.language, stamps, SettingsMoments(settings),
                    clockReading, sinceStart, out);

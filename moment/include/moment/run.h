@@ -27,8 +27,10 @@ class MomentRun {
 
     // Element k (element 0 the start); none where it cannot be taken (its
     // wall clock leaves the years 1 to 9999). ShiftBy(start, k times the
-    // step), which for a step of calendar units alone in UTC or a database
-    // zone is worked out from the start's wall clock, and from the zone's
+    // step), which for a step of calendar units alone in UTC or a zone with
+    // state rules (ShownZone::StateRules: a database zone, the local zone
+    // with its rules attached) is worked out from the start's wall clock, and
+    // from the zone's
     // state of the element before when the element's wall-clock time lies a
     // day or more inside that state (no other offset can show it then).
     std::optional<Instant> At(std::int64_t k) const;
@@ -40,7 +42,7 @@ class MomentRun {
 
   private:
     // The element of a step of calendar units on the wall clock of UTC or a
-    // database zone; none where ShiftBy must work it out.
+    // zone with state rules; none where ShiftBy must work it out.
     std::optional<Instant> Quick(const Shift& shift) const;
 
     Instant start_;

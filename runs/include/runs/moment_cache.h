@@ -1,8 +1,9 @@
-// Moments of a run of lines on the wall clock of UTC or a database zone,
-// worked out from the last line's: the zone's state is looked up again only
-// when a moment leaves the span of the last one, and the date only on another
-// day of the wall clock; UTC is one state for ever. The moments are those
-// that ShownZone::MomentAt gives.
+// Moments of a run on the wall clock of UTC or a zone with state rules (a
+// database zone, the local zone with its rules attached), worked out from the
+// last one: the zone's state is looked up again only when a moment leaves the
+// span of the last one, and the date only on another day of the wall clock;
+// UTC is one state for ever. The moments are those that ShownZone::MomentAt
+// gives.
 #pragma once
 
 #include <cstdint>
@@ -18,9 +19,10 @@ namespace brezzet::runs {
 
 class MomentCache {
   public:
-    // Whether the cache can show moments in the zone: UTC or a database zone
-    // (the local zone's rules are the system's, asked moment by moment).
-    static bool Serves(const moment::ShownZone& zone) { return zone.IsUtc() || zone.Rules(); }
+    // Whether the cache can show moments in the zone: UTC, a database zone or
+    // the local zone with its rules attached (without them the local zone's
+    // rules are the C library's, asked moment by moment).
+    static bool Serves(const moment::ShownZone& zone) { return zone.IsUtc() || zone.StateRules(); }
 
     // The zone must be served and outlive the cache.
     explicit MomentCache(const moment::ShownZone& zone) : zone_(zone) {}
@@ -43,7 +45,7 @@ inline const moment::ZonedMoment& MomentCache::At(moment::Instant instant) {
     } else if (!span_.state || instant.seconds < span_.begin ||
                (instant.seconds >= span_.end &&
                 span_.end != std::numeric_limits<std::int64_t>::max())) {
-        span_ = zone_.Rules()->SpanAt(instant.seconds);
+        span_ = zone_.StateRules()->SpanAt(instant.seconds);
         moment_.utcOffset = span_.state->utcOffset;
         moment_.zoneName = span_.state->abbreviation;
     }
