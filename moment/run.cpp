@@ -1,5 +1,7 @@
 #include "moment/run.h"
 
+#include <algorithm>
+
 #include "moment/date_arithmetic.h"
 #include "moment/wall_time.h"
 
@@ -9,6 +11,26 @@ namespace {
 
 bool Times(std::int64_t amount, std::int64_t k, std::int64_t& out) {
     return !__builtin_mul_overflow(amount, k, &out);
+}
+
+// How far apart the rules' offsets lie at most. A moment that lies further
+// inside its state's span than that is the only one that shows its wall
+// clock: another moment showing it would lie within that distance, inside
+// the span, in the same state.
+std::int64_t OffsetSpread(const zone::TimeZone& zone) {
+    const zone::detail::ZoneRules& rules = zone.Rules();
+    int low = rules.types[0].utcOffset, high = low;
+    const auto take = [&](const zone::ZoneState& state) {
+        low = std::min(low, state.utcOffset);
+        high = std::max(high, state.utcOffset);
+    };
+    for (const zone::ZoneState& type : rules.types)
+        take(type);
+    if (rules.after) {
+        take(rules.after->standard);
+        if (rules.after->hasDst) take(rules.after->daylight);
+    }
+    return std::int64_t(high) - low;
 }
 
 } // namespace
@@ -36,6 +58,7 @@ MomentRun::MomentRun(Instant start, const Shift& step, const ShownZone& zone,
     if (step.seconds == 0 && step.nanoseconds == 0 && (zone.IsUtc() || zone.StateRules()))
         if (const std::optional<WallClock> wall = WallClockAt(start.seconds, offsetAt_))
             startWall_ = wall->civil;
+    if (zone.StateRules()) spread_ = OffsetSpread(*zone.StateRules());
 }
 
 std::optional<Instant> MomentRun::Quick(const Shift& shift) const {
@@ -59,7 +82,7 @@ std::optional<Instant> MomentRun::Quick(const Shift& shift) const {
     for (int tries = 0; tries < 2; ++tries) {
         if (span_.state) {
             const std::int64_t seconds = asUtc - span_.state->utcOffset;
-            if (seconds - kSecondsPerDay >= span_.begin && seconds + kSecondsPerDay < span_.end)
+            if (seconds - spread_ >= span_.begin && seconds + spread_ < span_.end)
                 return Instant{seconds, start_.nanosecond};
         }
         span_ = zone_.StateRules()->SpanAt(asUtc - (span_.state ? span_.state->utcOffset : 0));

@@ -151,5 +151,47 @@ TEST(MomentRun, WorksOutDaysInADatabaseZoneAsShiftByDoes) {
     }
 }
 
+// Daily and weekly runs from every three quarters of an hour of a day, a
+// year long, in zones whose changes come at midnight (Sao Paulo's old ones),
+// by half an hour (Lord Howe), skip a day (Apia) or come and go within weeks
+// (Casablanca), as database zones and as the local zone with their rules
+// attached: each element the one ShiftBy finds, also where one lies within
+// hours of a change.
+TEST(MomentRun, WorksOutDaysNearChangesAsShiftByDoes) {
+    const struct {
+        const char* name;
+        int year, month, day;
+    } zones[] = {{"America/Sao_Paulo", 2018, 10, 1},
+                 {"Australia/Lord_Howe", 2024, 3, 1},
+                 {"Pacific/Apia", 2011, 12, 1},
+                 {"Africa/Casablanca", 2023, 3, 1},
+                 {"America/New_York", 2090, 1, 1}};
+    for (const auto& z : zones) {
+        const std::optional<zone::TimeZone> rules = zone::FindTimeZone(z.name);
+        ASSERT_TRUE(rules) << z.name;
+        for (const ShownZone& zone : {ShownZone::Named(*rules), ShownZone::Local(*rules)}) {
+            for (int minutes = 0; minutes < 24 * 60; minutes += 45) {
+                const Instant start{DaysFromCivil(z.year, z.month, z.day) * kSecondsPerDay +
+                                        minutes * 60 - *zone.OffsetAt(0),
+                                    0};
+                for (const Shift step : {Shift{0, 1, 0}, Shift{0, 7, 0}}) {
+                    const MomentRun run(start, step, zone, nullptr);
+                    for (std::int64_t k = 0; k < 366; k += step.days) {
+                        const std::optional<Shift> shift = TimesShift(step, k / step.days);
+                        ASSERT_TRUE(shift);
+                        const std::optional<Instant> expected =
+                            ShiftBy(start, *shift, zone.Offsets());
+                        const std::optional<Instant> element = run.At(k / step.days);
+                        ASSERT_EQ(element.has_value(), expected.has_value()) << z.name << ' ' << k;
+                        if (element) {
+                            EXPECT_EQ(element->seconds, expected->seconds) << z.name << ' ' << k;
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace brezzet::moment

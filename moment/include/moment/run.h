@@ -30,9 +30,9 @@ class MomentRun {
     // step), which for a step of calendar units alone in UTC or a zone with
     // state rules (ShownZone::StateRules: a database zone, the local zone
     // with its rules attached) is worked out from the start's wall clock, and
-    // from the zone's
-    // state of the element before when the element's wall-clock time lies a
-    // day or more inside that state (no other offset can show it then).
+    // from the zone's state of the element before when the element's moment
+    // lies further inside that state than the zone's offsets lie apart (no
+    // other offset can show its wall clock then).
     std::optional<Instant> At(std::int64_t k) const;
 
     // Which way the run goes: the sign of element 1 against element 0; 0
@@ -51,6 +51,7 @@ class MomentRun {
     ZoneOffsetAt offsetAt_;
     const DaySet* workweek_;
     std::optional<CivilTime> startWall_; // for Quick, when it serves
+    std::int64_t spread_ = 0;            // how far the zone's offsets lie apart
     mutable zone::StateSpan span_;       // of the last element's state
 };
 
