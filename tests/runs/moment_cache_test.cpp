@@ -65,5 +65,28 @@ TEST(MomentCache, ServesUtcAndDatabaseZonesOnly) {
     EXPECT_FALSE(MomentCache::Serves(moment::ShownZone::Local()));
 }
 
+// A daily run forwards and backwards across the ends of months, a leap day,
+// a century's lack of one and a year, in UTC, a database zone and the local
+// zone with those rules attached: each moment the zone's own.
+TEST(MomentCache, FollowsADailyRunAcrossMonths) {
+    std::optional<zone::TimeZone> berlin = zone::FindTimeZone("Europe/Berlin");
+    ASSERT_TRUE(berlin);
+    const moment::ShownZone zones[] = {moment::ShownZone::Utc(), moment::ShownZone::Named(*berlin),
+                                       moment::ShownZone::Local(*berlin)};
+    const std::int64_t starts[] = {1703030400, -2204668800, 253399622400 - 40 * 86400};
+    for (const moment::ShownZone& zone : zones) {
+        ASSERT_TRUE(MomentCache::Serves(zone));
+        for (const std::int64_t start : starts) {
+            for (const int step : {1, -1}) {
+                MomentCache cache(zone);
+                for (int d = 0; d < 75; ++d) {
+                    const moment::Instant instant{start + step * d * 86400 + 7 * 3600, 0};
+                    EXPECT_EQ(cache.At(instant), zone.MomentAt(instant)) << instant.seconds;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace brezzet::runs

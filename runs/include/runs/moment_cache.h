@@ -52,7 +52,15 @@ inline const moment::ZonedMoment& MomentCache::At(moment::Instant instant) {
     const std::int64_t wall = instant.seconds + moment_.utcOffset;
     const std::int64_t day = wall >= 0 ? wall / 86400 : (wall - 86399) / 86400;
     if (!dated_ || day != day_) {
-        moment_.civil = moment::CivilFromSeconds(wall);
+        // The day after or before within the month keeps its year and month
+        // (every month has 28 days), as in a daily run; else the calendar
+        // works the date out.
+        if (dated_ && day == day_ + 1 && moment_.civil.day < 28)
+            ++moment_.civil.day;
+        else if (dated_ && day == day_ - 1 && moment_.civil.day > 1)
+            --moment_.civil.day;
+        else
+            moment_.civil = moment::CivilFromSeconds(wall);
         day_ = day;
         dated_ = true;
     }
