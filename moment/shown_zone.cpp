@@ -96,11 +96,13 @@ std::optional<int> ShownZone::OffsetAt(std::int64_t seconds) const {
 }
 
 ZonedMoment ShownZone::MomentAt(Instant instant) const {
-    if (kind_ == Kind::kFixed)
-        return MomentInOffset(instant, fixedOffset_, OffsetName(fixedOffset_));
-    if (kind_ == Kind::kUtc ||
-        (kind_ == Kind::kLocal && (!rules_ || !WithinLocalRules(instant.seconds))))
+    if (!rules_) {
+        if (kind_ == Kind::kFixed)
+            return MomentInOffset(instant, fixedOffset_, OffsetName(fixedOffset_));
         return moment::MomentAt(instant, kind_ == Kind::kUtc);
+    }
+    if (kind_ == Kind::kLocal && !WithinLocalRules(instant.seconds))
+        return moment::MomentAt(instant, false);
     const zone::ZoneState& state = rules_->At(instant.seconds);
     return MomentInOffset(instant, state.utcOffset, state.abbreviation);
 }
