@@ -41,8 +41,12 @@ class ConvertedLines final : public LineMode {
           timed_(pieces::Needs(layout, pieces::PieceNeeds::kDurations)),
           asciiKept_(KeepsAscii(out)), layout_(layout), out_(out),
           whole_(pieces::WritesWhole(layout)) {
-        if (const moment::ShownZone* zone = moments.PlainZone(); zone && MomentCache::Serves(*zone))
-            cache_.emplace(*zone);
+        if (const moment::ShownZone* zone = moments.PlainZone()) {
+            if (MomentCache::Serves(*zone))
+                cache_.emplace(*zone);
+            else
+                unserved_ = zone;
+        }
     }
 
     void Take(const LinePiece& piece) override {
@@ -88,6 +92,14 @@ class ConvertedLines final : public LineMode {
     // The stamp of the line's moment, valid until the next; printable tells
     // whether it is printable ASCII.
     std::string_view StampOf(moment::Instant instant, bool& printable) {
+        if (converted_ && unserved_) {
+            // From the second line on: the local zone's rules read once
+            // from the system's file, where that gives what the C library
+            // gives, so that the cache serves it.
+            ruled_ = unserved_->WithLocalRules();
+            if (ruled_) cache_.emplace(*ruled_);
+            unserved_ = nullptr;
+        }
         if (!converted_) first_ = previous_ = instant;
         converted_ = true;
         if (timed_) {
@@ -109,6 +121,10 @@ class ConvertedLines final : public LineMode {
     BatchWriter batch_;
     LineHead head_;
     std::optional<MomentCache> cache_; // for a zone it serves, when nothing changes the moments
+    // The plain zone the cache does not serve, until the second line asks;
+    // then the local zone with its rules, when they can be read.
+    const moment::ShownZone* unserved_ = nullptr;
+    std::optional<moment::ShownZone> ruled_;
     moment::Instant clock_;
     bool spanned_;
     bool relative_;
