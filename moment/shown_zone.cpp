@@ -69,14 +69,15 @@ std::optional<int> ReadFixedOffset(std::string_view text) {
     return text[0] == '-' ? -size : size;
 }
 
-std::optional<zone::TimeZone> LocalZoneRules() {
+// Read once, by a run: kept away from the code every stamp runs.
+[[gnu::cold]] std::optional<zone::TimeZone> LocalZoneRules() {
     const std::string path = platform::LocalZoneFile();
     std::string bytes;
     if (path.empty() || !platform::ReadWholeFile(path, bytes)) return std::nullopt;
     return zone::ParseLocalTzif(bytes, path);
 }
 
-std::optional<ShownZone> ShownZone::WithLocalRules() const {
+[[gnu::cold]] std::optional<ShownZone> ShownZone::WithLocalRules() const {
     if (kind_ != Kind::kLocal || rules_) return std::nullopt;
     std::optional<zone::TimeZone> rules = LocalZoneRules();
     if (!rules) return std::nullopt;

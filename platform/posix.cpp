@@ -365,7 +365,8 @@ std::string ZoneInfoFolder() {
     return folder && *folder ? folder : "/usr/share/zoneinfo";
 }
 
-std::string LocalZoneFile() {
+// Asked once, by a run: kept away from the code every stamp runs.
+[[gnu::cold]] std::string LocalZoneFile() {
     const char* tz = std::getenv("TZ");
     if (!tz) return "/etc/localtime";
     if (*tz == ':') ++tz;

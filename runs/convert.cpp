@@ -92,14 +92,7 @@ class ConvertedLines final : public LineMode {
     // The stamp of the line's moment, valid until the next; printable tells
     // whether it is printable ASCII.
     std::string_view StampOf(moment::Instant instant, bool& printable) {
-        if (converted_ && unserved_) {
-            // From the second line on: the local zone's rules read once
-            // from the system's file, where that gives what the C library
-            // gives, so that the cache serves it.
-            ruled_ = unserved_->WithLocalRules();
-            if (ruled_) cache_.emplace(*ruled_);
-            unserved_ = nullptr;
-        }
+        if (converted_ && unserved_) ReadLocalRules();
         if (!converted_) first_ = previous_ = instant;
         converted_ = true;
         if (timed_) {
@@ -112,6 +105,15 @@ class ConvertedLines final : public LineMode {
         if (spanned_) durations_.span = moments_.SpanOf(moment, clock_);
         if (relative_) durations_.relative = moments_.RelativeOf(moment, clock_);
         return plan_.Build(moment, durations_, printable);
+    }
+
+    // From the second line on: the local zone's rules read once from the
+    // system's file, where that gives what the C library gives, so that the
+    // cache serves it.
+    [[gnu::cold]] [[gnu::noinline]] void ReadLocalRules() {
+        ruled_ = unserved_->WithLocalRules();
+        if (ruled_) cache_.emplace(*ruled_);
+        unserved_ = nullptr;
     }
 
     RecordGate gate_;

@@ -78,7 +78,8 @@ bool ReadsAsItsChanges(const detail::PosixTz& rule) {
 
 } // namespace
 
-std::optional<TimeZone> ParseLocalTzif(std::string_view bytes, std::string name) {
+// Read once, by a run: kept away from the code every stamp runs.
+[[gnu::cold]] std::optional<TimeZone> ParseLocalTzif(std::string_view bytes, std::string name) {
     if (!VersionedWithoutLeaps(bytes)) return std::nullopt;
     std::optional<TimeZone> parsed = ParseTzif(bytes, name);
     if (!parsed) return std::nullopt;
