@@ -83,7 +83,7 @@ bool ReadsAsItsChanges(const detail::PosixTz& rule) {
     if (!VersionedWithoutLeaps(bytes)) return std::nullopt;
     std::optional<TimeZone> parsed = ParseTzif(bytes, name);
     if (!parsed) return std::nullopt;
-    detail::ZoneRules rules = parsed->Rules();
+    detail::ZoneRules rules = std::move(*parsed).Rules();
     if (rules.after && rules.after->hasDst && !rules.changes.empty() &&
         (rules.changes.back() < 0 || !ReadsAsItsChanges(*rules.after)))
         return std::nullopt;

@@ -41,7 +41,8 @@ class TimeZone {
     const std::string& Name() const { return name_; }
 
     // The rules as read: the changes, their types and the TZ rule.
-    const detail::ZoneRules& Rules() const { return rules_; }
+    const detail::ZoneRules& Rules() const& { return rules_; }
+    detail::ZoneRules Rules() && { return std::move(rules_); }
 
   private:
     std::string name_;
