@@ -206,24 +206,31 @@ RelativeAmount RelativeAmountOf(Instant moment, Instant reference, const ZoneOff
                             DateOfDayNumber(WallDayOf(reference, offsetAt).day));
 }
 
-RelativeAmount RelativeAmountOf(Instant moment, const CivilDate& momentDate, Instant reference,
-                                const CivilDate& referenceDate) {
+std::optional<RelativeAmount> ElapsedRelativeAmount(Instant moment, Instant reference) {
     // Only moments within a day and a second of each other can be under a
     // day apart (their nanoseconds fit 64 bits then).
-    const bool near = std::abs(moment.seconds - reference.seconds) <= kSecondsPerDay + 1;
-    const std::int64_t elapsed = near ? NanosecondsBetween(reference, moment) : 0;
-    if (near && std::abs(elapsed) < 24 * kNanosecondsPerHour) {
-        const std::int64_t seconds = elapsed / kNanosecondsPerSecond;
-        if (std::abs(seconds) >= 3600) return {seconds / 3600, RelativeUnit::kHour};
-        if (std::abs(seconds) >= 60) return {seconds / 60, RelativeUnit::kMinute};
-        return {seconds, RelativeUnit::kSecond};
-    }
+    if (std::abs(moment.seconds - reference.seconds) > kSecondsPerDay + 1) return std::nullopt;
+    const std::int64_t elapsed = NanosecondsBetween(reference, moment);
+    if (std::abs(elapsed) >= 24 * kNanosecondsPerHour) return std::nullopt;
+    const std::int64_t seconds = elapsed / kNanosecondsPerSecond;
+    if (std::abs(seconds) >= 3600) return RelativeAmount{seconds / 3600, RelativeUnit::kHour};
+    if (std::abs(seconds) >= 60) return RelativeAmount{seconds / 60, RelativeUnit::kMinute};
+    return RelativeAmount{seconds, RelativeUnit::kSecond};
+}
+
+RelativeAmount CalendarRelativeAmount(const CivilDate& momentDate, const CivilDate& referenceDate) {
     const std::int64_t from = DayNumberOf(referenceDate), to = DayNumberOf(momentDate);
     const DateSpan date = DateUntil(referenceDate, momentDate, to < from ? -1 : 1);
     if (date.years != 0) return {date.years, RelativeUnit::kYear};
     if (date.months != 0) return {date.months, RelativeUnit::kMonth};
     if (std::abs(date.days) >= 7) return {date.days / 7, RelativeUnit::kWeek};
     return {date.days, RelativeUnit::kDay};
+}
+
+RelativeAmount RelativeAmountOf(Instant moment, const CivilDate& momentDate, Instant reference,
+                                const CivilDate& referenceDate) {
+    if (std::optional<RelativeAmount> near = ElapsedRelativeAmount(moment, reference)) return *near;
+    return CalendarRelativeAmount(momentDate, referenceDate);
 }
 
 std::int64_t BusinessDaysBetween(std::int64_t fromDay, std::int64_t toDay, const DaySet& workweek) {

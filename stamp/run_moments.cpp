@@ -27,10 +27,17 @@ moment::RelativeAmount SettingsMoments::RelativeOf(const moment::ZonedMoment& st
                                                    moment::Instant clockReading) const {
     const moment::Instant reference = settings_.spanEnd ? settings_.spanEnd->other : clockReading;
     if (!reference_ || reference_->first.seconds != reference.seconds ||
-        reference_->first.nanosecond != reference.nanosecond)
+        reference_->first.nanosecond != reference.nanosecond) {
         reference_.emplace(reference, ReferenceDateOf(settings_, reference));
-    return moment::RelativeAmountOf({stamp.epochSeconds, stamp.nanosecond},
-                                    moment::DateOf(stamp.civil), reference, reference_->second);
+        calendar_.reset();
+    }
+    if (std::optional<moment::RelativeAmount> near =
+            moment::ElapsedRelativeAmount({stamp.epochSeconds, stamp.nanosecond}, reference))
+        return *near;
+    const moment::CivilDate date = moment::DateOf(stamp.civil);
+    if (!calendar_ || calendar_->first != date)
+        calendar_.emplace(date, moment::CalendarRelativeAmount(date, reference_->second));
+    return calendar_->second;
 }
 
 runs::DateReading SettingsMoments::Dates() const {

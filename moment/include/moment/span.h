@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "moment/date_arithmetic.h"
 #include "moment/day_set.h"
@@ -93,5 +94,9 @@ RelativeAmount RelativeAmountOf(Instant moment, Instant reference, const ZoneOff
 // The same with the two dates on the zone's wall clock given.
 RelativeAmount RelativeAmountOf(Instant moment, const CivilDate& momentDate, Instant reference,
                                 const CivilDate& referenceDate);
+// Its two steps: 1., none where the moments lie a day or more apart; and 2.,
+// which the dates alone decide (a run of moments on one date asks it once).
+std::optional<RelativeAmount> ElapsedRelativeAmount(Instant moment, Instant reference);
+RelativeAmount CalendarRelativeAmount(const CivilDate& momentDate, const CivilDate& referenceDate);
 
 } // namespace brezzet::moment

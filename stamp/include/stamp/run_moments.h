@@ -44,6 +44,9 @@ class SettingsMoments final : public runs::LineMoments {
     // The reference of -relative: and its date on the zone's wall clock, kept
     // from the last stamp (the same for every line of a run).
     mutable std::optional<std::pair<moment::Instant, moment::CivilDate>> reference_;
+    // The last stamp's date and its amount by the dates alone, against that
+    // reference: the lines of one date, most of a log, ask it once.
+    mutable std::optional<std::pair<moment::CivilDate, moment::RelativeAmount>> calendar_;
 };
 
 } // namespace brezzet::stamp
