@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A daily run of 734,138 lines, 1990-01-01 to 4000-01-01 (-every:1d -to:, the
 # date alone), beside dateutils' `dseq 1990-01-01 1d 4000-01-01`: in UTC, in a
-# database zone and in the local zone (TZ=UTC, asked of the C library), each
-# into a pipe that cat empties into /dev/null. Checks that brezzet's UTC run
+# database zone and in the local zone (TZ=UTC, its rules read from the file),
+# each into a pipe that cat empties into /dev/null. Checks that brezzet's UTC run
 # and dseq agree on every byte, then prints the best and the median times,
 # the ratios and the peak memory of each run.
 #

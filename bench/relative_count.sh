@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Instruction counts (callgrind, TZ=UTC, the program's whole run) of reading
 # relative texts with -at:, each beside the default stamp's: the count and
-# the ratio to it. Counts depend on the program's path (its folder is
-# searched for translation files): compare runs of one path only.
+# the ratio to it. The program runs from a folder of its own: the stamp
+# searches its folder for translation files, and the count grows with the
+# files there (build/release/bin holds the tests too).
 #
 # Usage: bench/relative_count.sh [BREZZET]
 #   BREZZET  the program (default: build/release/bin/brezzet, made with the
@@ -14,6 +15,10 @@ cd "$(dirname "$0")/.."
 brezzet=${1:-build/release/bin/brezzet}
 tools/deps.sh bench >/dev/null
 brezzet=$(bench_program "$brezzet")
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp "$brezzet" "$folder/brezzet"
+brezzet=$folder/brezzet
 
 ir() {
     TZ=UTC valgrind --tool=callgrind --callgrind-out-file=/dev/null "$brezzet" "$@" 2>&1 >/dev/null |
