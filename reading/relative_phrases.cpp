@@ -218,30 +218,31 @@ class CountsAfter {
     std::size_t next_ = 0, used_ = 0;
 };
 
-// The quick test of the patterns that begin with their count ("{0} 天前",
-// "{0}m ago"): a count at the cursor, and the first character after it and
-// the blanks that follow.
-class CountFirst {
-  public:
-    CountFirst(const TextCursor& at, CountsAfter& counts) {
-        if (!at.AtDigit()) return;
-        if (const std::optional<CountAt>& read = counts.After("")) {
-            counted_ = true;
-            first_ = FoldedFirst(at.Text().substr(read->rest));
-        }
-    }
-    // False when the pattern (a zero-ended text) cannot read the text.
-    bool May(const char* pattern) const {
-        if (!counted_) return false;
-        const std::string_view text(pattern);
-        if (!text.starts_with("{0}")) return true;
-        return MayMatchNameStart(first_, WithoutLeadingBlanks(text.substr(3)).data());
-    }
+// The first character, folded, after the text's first blanks (0 where it
+// has none, or they end it): where a word with a blank can match, its first
+// word has taken the text up to them.
+char32_t AfterFirstBlanks(const TextCursor& at) {
+    TextCursor in = at;
+    while (!in.AtEnd() && !in.AtBlank())
+        in.Advance(1);
+    if (!in.Blanks()) return 0;
+    return FoldedFirst(in.Rest());
+}
 
-  private:
-    bool counted_ = false;
-    char32_t first_ = 0;
-};
+// The first character, folded, after the count a pattern would read and the
+// blanks that follow it ("d" of "před 3 dny", "天" of "3 天前", 0 at the
+// text's end): no text before a pattern's count holds a digit, so that count
+// stands at the text's first digit. None when no count reads there.
+std::optional<char32_t> AfterCount(const TextCursor& at, std::string_view separator) {
+    const std::string_view rest = at.Rest();
+    const std::size_t digit = std::find_if(rest.begin(), rest.end(), text::IsDigit) - rest.begin();
+    if (digit == rest.size()) return std::nullopt;
+    TextCursor in(at.Text(), at.Position() + digit);
+    std::int64_t count = 0;
+    if (!Count(in, separator, count)) return std::nullopt;
+    in.Blanks();
+    return FoldedFirst(in.Rest());
+}
 
 // A future or past pattern of the field, with any count.
 void TryPattern(const TextCursor& at, char32_t first, std::string_view pattern, int field, int sign,
@@ -316,7 +317,8 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
     Candidates out;
     const char32_t first = FoldedFirst(at.Rest());
     CountsAfter counts(at, separator);
-    const CountFirst countFirst(at, counts);
+    const std::optional<char32_t> afterCount = AfterCount(at, separator);
+    const char32_t afterBlanks = AfterFirstBlanks(at);
     // The texts that may begin here: those of the text's first character,
     // the patterns that begin with a count where a digit stands, and those
     // that begin with a blank or an apostrophe.
@@ -324,7 +326,7 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
         data.starts.subspan(row->firstStart, row->startCount);
     auto tryKey = [&](std::uint16_t key) {
         const auto [from, to] =
-            std::equal_range(starts.begin(), starts.end(), lang::CldrRelativeStart{key, 0},
+            std::equal_range(starts.begin(), starts.end(), lang::CldrRelativeStart{key, 0, 0},
                              [](const lang::CldrRelativeStart& a,
                                 const lang::CldrRelativeStart& b) { return a.key < b.key; });
         for (auto s = from; s != to; ++s) {
@@ -334,6 +336,8 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
             const int width = cell % lang::kCldrRelativeWidthCount;
             const lang::CldrRelativeTexts& texts = row->texts[field][width];
             if (k < 5) {
+                // A word with a blank goes on after it with the text's character.
+                if (s->after != lang::kCldrAnyFirst && s->after != afterBlanks) continue;
                 const lang::CldrRelativeTexts& week =
                     row->texts[int(CldrRelativeField::kWeek)][width];
                 TryWord(at, first, lang::CldrRelativeText(texts.relative[k]), field, k - 2,
@@ -343,7 +347,9 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
             const int form = (k - 5) % lang::kCldrPluralFormCount;
             const int sign = k < 5 + lang::kCldrPluralFormCount ? 1 : -1;
             const std::uint16_t pattern = sign > 0 ? texts.future[form] : texts.past[form];
-            if (key == lang::kCldrCountFirst && !countFirst.May(data.pool + pattern)) continue;
+            // A pattern goes on after its count with the text's character.
+            if (!afterCount || (s->after != lang::kCldrAnyFirst && s->after != *afterCount))
+                continue;
             TryPattern(at, first, lang::CldrRelativeText(pattern), field, sign, separator, counts,
                        out);
         }

@@ -278,8 +278,37 @@ def start_key(text, pattern):
     return key
 
 
+def second_key(rest):
+    """The key of the first character of rest after its leading blanks;
+    ANY_FIRST where none follows or an apostrophe does."""
+    rest = rest.lstrip("".join(chr(b) for b in BLANKS))
+    if not rest or ord(rest[0]) in APOSTROPHES:
+        return ANY_FIRST
+    key = fold(ord(rest[0]))
+    if key in (0, ANY_FIRST) or key > 0xFFFF:
+        sys.exit(f"a character of a text has no key: {rest!r}")
+    return key
+
+
+def after_key(text, pattern):
+    """The second key of a text, folded as the first: for a pattern, the
+    character after its count and the blanks that follow it (the reader finds
+    a count at the text's first digit, which holds only where no text before
+    a count has one); for a word, the character after its first blanks.
+    ANY_FIRST where there is none."""
+    if pattern:
+        slot = text.index("{0}")
+        if any("0" <= c <= "9" for c in text[:slot]):
+            sys.exit(f"a digit before a pattern's count: {text!r}")
+        return second_key(text[slot + 3:])
+    if ord(text[0]) in BLANKS or ord(text[0]) in APOSTROPHES:
+        return ANY_FIRST
+    blank = next((i for i, c in enumerate(text) if ord(c) in BLANKS), None)
+    return ANY_FIRST if blank is None else second_key(text[blank:])
+
+
 def starts_of(lang):
-    """(key, slot) of each text of the language, sorted: the slot is
+    """(key, slot, after) of each text of the language, sorted: the slot is
     (field * widths + width) * 17 + k, k 0-4 the texts of relative-type -2
     to 2, 5-10 the future and 11-16 the past patterns by plural form. A
     width's text that its next wider width has too is left out, as it reads
@@ -295,7 +324,8 @@ def starts_of(lang):
             for k, text in enumerate(texts):
                 if not text or (wider is not None and wider[k] == text):
                     continue
-                starts.append((start_key(text, k >= 5), (f * len(WIDTHS) + w) * 17 + k))
+                starts.append((start_key(text, k >= 5), (f * len(WIDTHS) + w) * 17 + k,
+                               after_key(text, k >= 5)))
     return sorted(starts)
 
 
@@ -358,7 +388,9 @@ def generate(languages, versions):
               "// Each language's texts by their first character folded (0: a pattern that",
               "// begins with its count, 0xFFFF: a blank or an apostrophe first), and the",
               "// slot of each: (field * 3 + width) * 17 + 0-4 relative-type -2 to 2,",
-              "// 5-10 the future patterns, 11-16 the past ones by plural form.",
+              "// 5-10 the future patterns, 11-16 the past ones by plural form; then the",
+              "// character after a pattern's count, or after a word's first blanks (0xFFFF:",
+              "// any).",
               "COLD constexpr CldrRelativeStart kStarts[] = {"]
     first_start = []
     count = 0
@@ -367,7 +399,8 @@ def generate(languages, versions):
         starts = starts_of(lang)
         lang["starts"] = len(starts)
         for i in range(0, len(starts), 8):
-            lines.append("    " + " ".join(f"{{0x{key:04X}, {slot}}}," for key, slot in starts[i:i + 8]))
+            lines.append("    " + " ".join(f"{{0x{key:04X}, {slot}, 0x{after:04X}}},"
+                                         for key, slot, after in starts[i:i + 8]))
         count += len(starts)
     if count >= 1 << 16:
         sys.exit("the index outgrows its 16-bit offsets")

@@ -88,8 +88,9 @@ TEST(MayMatchName, RefusesByTheFirstCharacterFolded) {
 }
 
 // The index of CLDR's relative texts is made when the data is generated; it
-// must list each text under the key the reader folds its first character to,
-// and every text that is not its next wider width's.
+// must list each text under the keys the reader folds its characters to (the
+// first, and the one after a pattern's count or a word's first blanks), and
+// every text that is not its next wider width's.
 TEST(CldrRelativeStarts, ListEveryTextUnderItsFirstCharacterFolded) {
     const lang::CldrRelativeData data = lang::BuiltinCldrRelative();
     for (const lang::CldrRelativeRow& row : data.languages) {
@@ -130,6 +131,26 @@ TEST(CldrRelativeStarts, ListEveryTextUnderItsFirstCharacterFolded) {
             if (BlankLengthAt(text) > 0 || text.starts_with("'") || text.starts_with("\u2019"))
                 key = lang::kCldrAnyFirst;
             EXPECT_EQ(start.key, key) << text;
+            // The second key: after a pattern's count, or after a word's first blanks.
+            std::string_view rest;
+            bool second = false;
+            if (k >= 5) {
+                const std::size_t count = text.find("{0}");
+                ASSERT_NE(count, text.npos) << text;
+                EXPECT_EQ(text.substr(0, count).find_first_of("0123456789"), text.npos) << text;
+                rest = text.substr(count + 3), second = true;
+            } else if (key != lang::kCldrAnyFirst) {
+                TextCursor in(text);
+                while (!in.AtEnd() && !in.AtBlank())
+                    in.Advance(1);
+                rest = in.Rest(), second = !rest.empty();
+            }
+            while (std::size_t n = BlankLengthAt(rest))
+                rest.remove_prefix(n);
+            std::uint16_t after = lang::kCldrAnyFirst;
+            if (second && !rest.empty() && !rest.starts_with("'") && !rest.starts_with("\u2019"))
+                after = std::uint16_t(FoldedFirst(rest));
+            EXPECT_EQ(start.after, after) << text;
         }
         std::sort(listed.begin(), listed.end());
         EXPECT_EQ(listed, expected) << LanguageCodeText(row.code);

@@ -65,9 +65,15 @@ struct CldrRelativeTexts {
 // width) * kCldrSlotsPerWidth + 0-4 relative-type -2 to 2, 5-10 the future
 // patterns, 11-16 the past ones by plural form. A text that the next wider
 // width has too is not listed.
+// after is a second character, folded the same way: for a pattern, the one
+// after its count and the blanks that follow it (no text before a pattern's
+// count holds a digit, so the count stands at the text's first); for a
+// word, the one after its first blanks. kCldrAnyFirst where there is none
+// or an apostrophe stands there.
 struct CldrRelativeStart {
     std::uint16_t key;
     std::uint16_t slot;
+    std::uint16_t after;
 };
 inline constexpr std::uint16_t kCldrCountFirst = 0, kCldrAnyFirst = 0xFFFF;
 inline constexpr int kCldrSlotsPerWidth = 5 + 2 * kCldrPluralFormCount;
