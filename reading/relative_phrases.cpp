@@ -144,10 +144,11 @@ class Candidates {
     Kind exact_, loose_;
 };
 
-// The word of offset of the field, when the text reads as it.
-void TryWord(const TextCursor& at, char32_t first, std::string_view word, int field, int offset,
+// The word of offset of the field, when the text reads as it (the index has
+// matched its first characters with the text's).
+void TryWord(const TextCursor& at, std::string_view word, int field, int offset,
              std::string_view weekWord, Candidates& out) {
-    if (word.empty() || !MayMatchName(first, word) || !MayStartAlike(at.Peek(), word[0])) return;
+    if (word.empty() || !MayStartAlike(at.Peek(), word[0])) return;
     TextCursor in = at;
     if (!TakeText(in, word)) return;
     RelativeMoment r;
@@ -244,11 +245,10 @@ std::optional<char32_t> AfterCount(const TextCursor& at, std::string_view separa
     return FoldedFirst(in.Rest());
 }
 
-// A future or past pattern of the field, with any count.
-void TryPattern(const TextCursor& at, char32_t first, std::string_view pattern, int field, int sign,
+// A future or past pattern of the field, with any count (the index has
+// matched its first character and the one after its count with the text's).
+void TryPattern(const TextCursor& at, std::string_view pattern, int field, int sign,
                 std::string_view separator, CountsAfter& counts, Candidates& out) {
-    // Most patterns miss at their first character, before a count.
-    if (!pattern.empty() && pattern[0] != '{' && !MayMatchName(first, pattern)) return;
     const std::size_t slot = pattern.find("{0}");
     if (slot == pattern.npos) return;
     const std::string_view before = Trimmed(pattern.substr(0, slot));
@@ -258,9 +258,6 @@ void TryPattern(const TextCursor& at, char32_t first, std::string_view pattern, 
     const std::int64_t count = read->count;
     const std::size_t countEnd = read->end;
     TextCursor in(at.Text(), read->rest);
-    // Or at the first character after it.
-    if (!MayMatchName(FoldedFirst(in.Rest()), WithoutLeadingBlanks(pattern.substr(slot + 3))))
-        return;
     const std::string_view after = Trimmed(pattern.substr(slot + 3));
     if (!after.empty() && !MayStartAlike(in.Peek(), after[0])) return;
     if (!TakeText(in, after)) return;
@@ -340,7 +337,7 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
                 if (s->after != lang::kCldrAnyFirst && s->after != afterBlanks) continue;
                 const lang::CldrRelativeTexts& week =
                     row->texts[int(CldrRelativeField::kWeek)][width];
-                TryWord(at, first, lang::CldrRelativeText(texts.relative[k]), field, k - 2,
+                TryWord(at, lang::CldrRelativeText(texts.relative[k]), field, k - 2,
                         k >= 1 && k <= 3 ? lang::CldrRelativeText(week.relative[k]) : "", out);
                 continue;
             }
@@ -350,8 +347,7 @@ PhraseReading ReadRelativePhrase(const TextCursor& at, LanguageCode language) {
             // A pattern goes on after its count with the text's character.
             if (!afterCount || (s->after != lang::kCldrAnyFirst && s->after != *afterCount))
                 continue;
-            TryPattern(at, first, lang::CldrRelativeText(pattern), field, sign, separator, counts,
-                       out);
+            TryPattern(at, lang::CldrRelativeText(pattern), field, sign, separator, counts, out);
         }
     };
     // Keys are characters below U+10000; a text that begins beyond has none.
