@@ -55,7 +55,6 @@ TEST(MayMatchName, NeverRefusesANameThatMatches) {
                 if (MatchNameAt(at, name) == 0) continue;
                 ++matches;
                 EXPECT_TRUE(MayMatchName(first, name)) << text << " / " << name;
-                EXPECT_TRUE(MayMatchNameStart(first, name.c_str())) << text << " / " << name;
             }
         }
     }
@@ -80,10 +79,7 @@ TEST(MayMatchName, RefusesByTheFirstCharacterFolded) {
         {"x", "", true},
     };
     for (const Case& c : cases) {
-        const String name(c.name);
         EXPECT_EQ(MayMatchName(FoldedFirst(c.text), c.name), c.may) << c.text << " / " << c.name;
-        EXPECT_EQ(MayMatchNameStart(FoldedFirst(c.text), name.c_str()), c.may)
-            << c.text << " / " << c.name;
     }
 }
 

@@ -42,12 +42,5 @@ inline bool MayMatchName(char32_t textFirst, std::string_view name) {
         return char32_t(text::ToAsciiLower(b)) == textFirst;
     return detail::MayMatchNameSlowly(textFirst, name);
 }
-// The same for a name given by its first bytes (a string ended by a zero
-// byte), its ASCII case decided before the name is measured.
-inline bool MayMatchNameStart(char32_t textFirst, const char* name) {
-    if (const char b = detail::DecidingByte(name[0]))
-        return char32_t(text::ToAsciiLower(b)) == textFirst;
-    return detail::MayMatchNameSlowly(textFirst, name);
-}
 
 } // namespace brezzet::reading
